@@ -1,0 +1,47 @@
+# add_resources(<target> <script.rc> [INCLUDE_DIRS dir...] [DEPENDS file...])
+#
+# Compiles a resource script with llvm-rc into the standard binary .res format and embeds the
+# bytes into <target>, which then exports them as PlatformModuleResources (see
+# platform/include/platform/module.h). One script per module. The script may include
+# <platform/styles.h> for the style bits and any header from INCLUDE_DIRS; headers beside the
+# script are rebuilt on change.
+
+find_program(LLVM_RC_EXECUTABLE NAMES llvm-rc llvm-rc-14 REQUIRED)
+set(_RESOURCES_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake")
+set(_RESOURCES_PLATFORM_INCLUDE "${CMAKE_CURRENT_LIST_DIR}/../platform/include")
+
+function(add_resources target script)
+  cmake_parse_arguments(ARG "" "" "INCLUDE_DIRS;DEPENDS" ${ARGN})
+  get_filename_component(script_path "${script}" ABSOLUTE)
+  get_filename_component(script_dir "${script_path}" DIRECTORY)
+  get_filename_component(script_name "${script_path}" NAME_WE)
+  set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/${target}_resources")
+  set(res_file "${out_dir}/${script_name}.res")
+  set(cpp_file "${out_dir}/${script_name}_res.cpp")
+
+  set(include_flags -I "${script_dir}" -I "${_RESOURCES_PLATFORM_INCLUDE}")
+  foreach(dir IN LISTS ARG_INCLUDE_DIRS)
+    list(APPEND include_flags -I "${dir}")
+  endforeach()
+  file(GLOB neighbour_headers "${script_dir}/*.h")
+
+  add_custom_command(
+    OUTPUT "${res_file}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+    COMMAND "${LLVM_RC_EXECUTABLE}" -c 65001 ${include_flags} -fo "${res_file}" "${script_path}"
+    DEPENDS "${script_path}" ${neighbour_headers} "${_RESOURCES_PLATFORM_INCLUDE}/platform/styles.h" ${ARG_DEPENDS}
+    COMMENT "Compiling resources ${script_name}.rc"
+    VERBATIM)
+  add_custom_command(
+    OUTPUT "${cpp_file}"
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${res_file} -DOUTPUT=${cpp_file} -P "${_RESOURCES_EMBED_SCRIPT}"
+    DEPENDS "${res_file}" "${_RESOURCES_EMBED_SCRIPT}"
+    COMMENT "Embedding resources ${script_name}.res"
+    VERBATIM)
+  target_sources(${target} PRIVATE "${cpp_file}")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    # The layer finds the executable's resources through its dynamic symbol table.
+    set_target_properties(${target} PROPERTIES ENABLE_EXPORTS ON)
+  endif()
+endfunction()

@@ -1,0 +1,5 @@
+# The warning level of every target of the project.
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(NETTEST_WERROR)
+  add_compile_options(-Werror)
+endif()

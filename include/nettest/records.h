@@ -1,0 +1,61 @@
+// The two records the host fills for the dialog: a module's network information and one
+// monitoring snapshot.
+//
+// Host and dialog share one process; the dialog owns the storage and the host writes the record
+// into it as raw memory, so the layout is a contract that holds byte for byte: little-endian,
+// packed to 2-byte boundaries, reserved bytes in their places. Every 16-bit field is unsigned.
+// A 32-bit flag counts as set only when it is exactly 1 (unitError: when it is nonzero).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#pragma pack(push, 2)
+
+struct UnitNetInfo {
+    std::uint16_t netKind;           // network name: string 21504 + netKind; 2 is the only kind a module button can be enabled for
+    std::uint16_t netTopology;       // topology suffix: string 21507 + netTopology
+    std::uint8_t reserved4[2];
+    std::uint16_t stationType;       // station type name: string 21510 + stationType
+    std::uint16_t networkNo;
+    std::uint16_t groupNo;
+    std::uint16_t stationNo;         // the module's own station number
+    std::uint32_t noTopologySuffix;  // 1: no topology suffix on the network name
+    std::uint32_t unitError;         // nonzero: the record is unusable
+    std::uint8_t reserved22[20];
+    std::uint32_t groupDefined;      // station types 5 and 6: 0 means no group applies
+    std::uint32_t altNetName;        // 1: the network name is string 21719
+    std::uint8_t reserved50[2];
+};
+
+struct MonitorData {
+    std::uint32_t hostLinkState;      // 1: string 21600, else 21601
+    std::uint16_t stationState[64];   // entry i for station i + 1: 0 linking, 1 link stopped
+    std::uint16_t remoteMasterState;  // station type 5: string 21620 + remoteMasterState
+    std::uint32_t monitorError;       // 1: monitoring failed, nothing else is valid
+    std::uint8_t reserved138[2];
+};
+
+#pragma pack(pop)
+
+static_assert(sizeof(UnitNetInfo) == 52);
+static_assert(offsetof(UnitNetInfo, netKind) == 0);
+static_assert(offsetof(UnitNetInfo, netTopology) == 2);
+static_assert(offsetof(UnitNetInfo, reserved4) == 4);
+static_assert(offsetof(UnitNetInfo, stationType) == 6);
+static_assert(offsetof(UnitNetInfo, networkNo) == 8);
+static_assert(offsetof(UnitNetInfo, groupNo) == 10);
+static_assert(offsetof(UnitNetInfo, stationNo) == 12);
+static_assert(offsetof(UnitNetInfo, noTopologySuffix) == 14);
+static_assert(offsetof(UnitNetInfo, unitError) == 18);
+static_assert(offsetof(UnitNetInfo, reserved22) == 22);
+static_assert(offsetof(UnitNetInfo, groupDefined) == 42);
+static_assert(offsetof(UnitNetInfo, altNetName) == 46);
+static_assert(offsetof(UnitNetInfo, reserved50) == 50);
+
+static_assert(sizeof(MonitorData) == 140);
+static_assert(offsetof(MonitorData, hostLinkState) == 0);
+static_assert(offsetof(MonitorData, stationState) == 4);
+static_assert(offsetof(MonitorData, remoteMasterState) == 132);
+static_assert(offsetof(MonitorData, monitorError) == 134);
+static_assert(offsetof(MonitorData, reserved138) == 138);
