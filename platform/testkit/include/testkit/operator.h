@@ -1,0 +1,67 @@
+// The operator of a test-kit session: what a person can see and do at a dialog.
+//
+// Controls are named by id within the active window (the innermost modal window: the dialog, or
+// the message box open over it). Input that a person could not give (a click on a disabled or
+// hidden control, a click on a dialog under an open message box) is refused: the Try... forms
+// answer the refusal, the plain forms report it as a failure.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <platform/clock.h>
+#include <platform/control_container.h>
+#include <platform/input.h>
+#include <platform/window_view.h>
+
+namespace testkit {
+
+struct MessageBoxView {
+    std::string caption;
+    std::string text;
+    platform::MessageBoxIcon icon = platform::MessageBoxIcon::None;
+    std::vector<int> buttons;  // IDOK, IDYES, IDNO, ... in their order on screen
+};
+
+class Operator {
+public:
+    virtual ~Operator() = default;
+
+    // Time.
+    // Moves the virtual clock to the next armed timer's due time; a failure when none is armed.
+    virtual void AdvanceToNextTimer() = 0;
+    virtual void Advance(platform::Milliseconds by) = 0;
+    virtual platform::Milliseconds Now() const = 0;
+    // When the next timer is due, if one is armed.
+    virtual std::optional<platform::Milliseconds> NextTimerDue() const = 0;
+
+    // Input, to the active window.
+    virtual void Click(int id) = 0;
+    virtual platform::input::Outcome TryClick(int id) = 0;
+    // A click on a control of a window that is not the active one (to check refusals).
+    virtual platform::input::Outcome TryClickIn(HWND window, int id) = 0;
+    // Clicks the field and types the text (the field's own rules apply).
+    virtual void TypeInto(int id, const std::string& text) = 0;
+    virtual void Type(const std::string& text) = 0;
+    virtual void PressKey(platform::input::Key key, bool shift = false) = 0;
+    virtual void CloseBox() = 0;
+
+    // Inspection of the active window's controls.
+    virtual HWND ActiveWindow() const = 0;
+    virtual HWND Control(int id) const = 0;  // a failure when the id names no control
+    virtual platform::WindowInfo Describe(int id) const = 0;
+    virtual std::string Text(int id) const = 0;
+    virtual bool Enabled(int id) const = 0;
+    virtual bool Visible(int id) const = 0;
+    virtual bool Checked(int id) const = 0;
+    virtual int FocusId() const = 0;  // the id of the focused control, 0 when none
+    virtual platform::ControlAppearance Indicator(int id) const = 0;  // a contained control's look
+
+    // The message box open now, if the active window is one.
+    virtual std::optional<MessageBoxView> MessageBox() const = 0;
+    // Presses a button of the open message box; a failure when none is open or it lacks the button.
+    virtual void Answer(int button_id) = 0;
+};
+
+}  // namespace testkit
