@@ -31,7 +31,7 @@ using ModuleResourcesFunction = const unsigned char* (*)(std::size_t* size);
 
 namespace platform {
 
-class ModuleError : public std::runtime_error {
+class PLATFORM_API ModuleError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -19,7 +19,7 @@
 
 namespace platform {
 
-class ResourceFormatError : public std::runtime_error {
+class PLATFORM_API ResourceFormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -50,7 +50,7 @@ struct Resource {
 };
 
 // The index of one .res file. Holds spans into the bytes it was parsed from, which must outlive it.
-class ResourceTable {
+class PLATFORM_API ResourceTable {
 public:
     static ResourceTable Parse(Bytes file);
 
@@ -103,12 +103,12 @@ struct DialogTemplate {
     std::vector<DialogControlTemplate> controls;
 };
 
-DialogTemplate ParseDialogTemplate(Bytes data);
+PLATFORM_API DialogTemplate ParseDialogTemplate(Bytes data);
 
 // One string-table block: resource id b holds the strings (b - 1) * 16 to (b - 1) * 16 + 15.
 // An absent string is the empty text.
 using StringBlock = std::array<std::string, 16>;
-StringBlock ParseStringBlock(Bytes data);
+PLATFORM_API StringBlock ParseStringBlock(Bytes data);
 
 // One record of a dialog's control-initialisation data (resource type 240, same id as the
 // dialog): what to load into the control with this id when the dialog creates it.
@@ -117,6 +117,6 @@ struct ControlInitRecord {
     WORD message = 0;
     std::vector<std::byte> data;
 };
-std::vector<ControlInitRecord> ParseControlInit(Bytes data);
+PLATFORM_API std::vector<ControlInitRecord> ParseControlInit(Bytes data);
 
 }  // namespace platform
