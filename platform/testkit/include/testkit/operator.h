@@ -29,8 +29,12 @@ public:
     virtual ~Operator() = default;
 
     // Time.
+    // Input and time take effect when the step returns and the loop dispatches what they caused;
+    // a step acts, and the next step sees the outcome.
+    //
     // Moves the virtual clock to the next armed timer's due time; a failure when none is armed.
     virtual void AdvanceToNextTimer() = 0;
+    // Moves the clock at once; every timer due by then fires once, as a late timer does.
     virtual void Advance(platform::Milliseconds by) = 0;
     virtual platform::Milliseconds Now() const = 0;
     // When the next timer is due, if one is armed.
@@ -60,6 +64,8 @@ public:
 
     // The message box open now, if the active window is one.
     virtual std::optional<MessageBoxView> MessageBox() const = 0;
+    // Its text; a failure (and the empty text) when none is open.
+    virtual std::string MessageBoxText() const = 0;
     // Presses a button of the open message box; a failure when none is open or it lacks the button.
     virtual void Answer(int button_id) = 0;
 };

@@ -17,7 +17,7 @@
 // open, the step budget running out, a window left open when the session ends) are reported to the
 // failure handler; with <testkit/gtest.h> that is a GoogleTest failure. When the script cannot go
 // on, the kit unwinds every running modal loop with ScriptAbort, which Run() catches: Run() then
-// answers nullopt.
+// answers nullopt. A step that throws anything else is reported and aborts the script the same way.
 #pragma once
 
 #include <functional>
@@ -26,6 +26,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <headless/headless_driver.h>
 #include <platform/clock.h>
 
 #include "testkit/operator.h"
@@ -53,7 +54,9 @@ public:
     Session& operator=(const Session&) = delete;
 
     using Step = std::function<void(Operator&)>;
+    // Failures name a step "step N" (N counting from 1), or by the label given.
     Session& Then(Step step);
+    Session& Then(std::string label, Step step);
 
     // Runs `body` (which opens a dialog) with the script driving it. Answers what body answered,
     // or nullopt when the script was aborted.
@@ -64,6 +67,8 @@ public:
 
     Operator& op();
     platform::VirtualClock& clock();
+    // The session's driver, which counts the paints of every window.
+    platform::HeadlessDriver& driver();
 
 private:
     struct Impl;

@@ -1,0 +1,112 @@
+// The panel's properties: each setter checks the value type and range before it stores anything,
+// so that a refused call leaves the control as it was.
+#include "panel/panel_control.h"
+
+#include <string>
+#include <utility>
+
+#include <platform/wnd.h>
+
+namespace platform::panel {
+namespace {
+
+std::string Describe(DISPID id)
+{
+    return "property " + std::to_string(id);
+}
+
+void RequireType(DISPID id, const Variant& value, VARTYPE expected)
+{
+    if (value.type != expected) {
+        throw ControlError("panel: " + Describe(id) + " takes value type " + std::to_string(expected) +
+                           ", not " + std::to_string(value.type));
+    }
+}
+
+COLORREF ColourOf(DISPID id, const Variant& value)
+{
+    RequireType(id, value, VT_I4);
+    if (value.i4 < 0 || value.i4 > 0xFFFFFF) {
+        throw ControlError("panel: " + Describe(id) + " takes a colour 0x00BBGGRR, not " +
+                           std::to_string(value.i4));
+    }
+    return static_cast<COLORREF>(value.i4);
+}
+
+template <typename Enum>
+Enum EnumOf(DISPID id, const Variant& value, LONG last)
+{
+    RequireType(id, value, VT_I4);
+    if (value.i4 < 0 || value.i4 > last) {
+        throw ControlError("panel: " + Describe(id) + " takes 0 to " + std::to_string(last) + ", not " +
+                           std::to_string(value.i4));
+    }
+    return static_cast<Enum>(value.i4);
+}
+
+Variant Number(LONG value)
+{
+    return Variant{VT_I4, value, {}};
+}
+
+}  // namespace
+
+PanelControl::PanelControl(HWND window, PanelState state) : window_(window), state_(std::move(state)) {}
+
+void PanelControl::SetProperty(DISPID id, const Variant& value)
+{
+    switch (id) {
+        case DISPID_CAPTION:
+            RequireType(id, value, VT_BSTR);
+            state_.caption = value.text;
+            break;
+        case DISPID_FORECOLOR:
+            state_.fore_colour = ColourOf(id, value);
+            break;
+        case DISPID_BACKCOLOR:
+            state_.back_colour = ColourOf(id, value);
+            break;
+        case kDispidBevel:
+            state_.bevel = EnumOf<Bevel>(id, value, 2);
+            break;
+        case kDispidAlignment:
+            state_.alignment = EnumOf<Alignment>(id, value, 2);
+            break;
+        default:
+            throw ControlError("panel: unknown " + Describe(id));
+    }
+    Invalidate();
+}
+
+Variant PanelControl::GetProperty(DISPID id) const
+{
+    switch (id) {
+        case DISPID_CAPTION:
+            return Variant{VT_BSTR, 0, state_.caption};
+        case DISPID_FORECOLOR:
+            return Number(static_cast<LONG>(state_.fore_colour));
+        case DISPID_BACKCOLOR:
+            return Number(static_cast<LONG>(state_.back_colour));
+        case kDispidBevel:
+            return Number(static_cast<LONG>(state_.bevel));
+        case kDispidAlignment:
+            return Number(static_cast<LONG>(state_.alignment));
+        default:
+            throw ControlError("panel: unknown " + Describe(id));
+    }
+}
+
+ControlAppearance PanelControl::Appearance() const
+{
+    return ControlAppearance{state_.caption, state_.font, state_.fore_colour, state_.back_colour,
+                             state_.bevel != Bevel::None};
+}
+
+void PanelControl::Invalidate() const
+{
+    if (CWnd* window = CWnd::FromHandle(window_)) {
+        window->Invalidate();
+    }
+}
+
+}  // namespace platform::panel

@@ -1,0 +1,210 @@
+// The test kit driving a real dialog of the layer: input with the controls' own rules, a message
+// box answered inside its nested loop while the timer ticks, refusals, and the ways a script
+// fails (ending early, running out of budget, a step that throws), each reported.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <panel/registration.h>
+#include <platform/styles.h>
+#include <platform/window_view.h>
+#include <testkit/session.h>
+
+#include <string>
+#include <vector>
+
+#include "probe_dialog.h"
+#include "probe_ids.h"
+
+namespace {
+
+using platform::Milliseconds;
+using platform::input::Key;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testkit::Operator;
+
+// Records the kit's failures so that a test can check which it reported.
+class KitTest : public testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        AfxEnableControlContainer();
+        platform::panel::RegisterPanelControl();
+    }
+
+    KitTest() : previous_(testkit::SetFailureHandler([this](const std::string& m) { failures.push_back(m); }))
+    {
+    }
+    ~KitTest() override { testkit::SetFailureHandler(previous_); }
+
+    std::optional<int> Run(testkit::Session& session)
+    {
+        return session.Run([this] { return dialog.DoModal(); });
+    }
+
+    std::vector<std::string> failures;
+    ProbeDialog dialog;
+
+private:
+    testkit::FailureHandler previous_;
+};
+
+TEST_F(KitTest, ClicksKeysAndTypingFollowTheControlsRules)
+{
+    testkit::Session session;
+    session
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_SLOW);  // the first tab stop
+            op.Click(IDC_FAST);
+        })
+        .Then([](Operator& op) {
+            EXPECT_TRUE(op.Checked(IDC_FAST));
+            EXPECT_FALSE(op.Checked(IDC_SLOW));
+            op.TypeInto(IDC_NUMBER, "4x27");  // digits only, two at most
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.Text(IDC_NUMBER), "42");
+            EXPECT_EQ(op.FocusId(), IDC_NUMBER);
+            op.PressKey(Key::Tab);
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_ASK);
+            op.PressKey(Key::Tab, /*shift=*/true);
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_NUMBER);
+            op.Click(IDC_COUNT);
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.Text(IDC_CLICKS), "1");
+            EXPECT_EQ(op.Indicator(IDC_LAMP).back_colour, 0xFFFF00u);
+            op.PressKey(Key::Tab);  // passes over the disabled button
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDOK);
+            op.PressKey(Key::Space);
+        });
+    EXPECT_EQ(Run(session), IDOK);
+    EXPECT_EQ(dialog.number, "42");
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(KitTest, AMessageBoxIsAnsweredInItsNestedLoopWhileTheTimerTicks)
+{
+    testkit::Session session;
+    session.Then([](Operator& op) { op.Click(IDC_ASK); })
+        .Then([&](Operator& op) {
+            const auto box = op.MessageBox();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text, "Proceed?");
+            EXPECT_EQ(box->caption, platform::DescribeWindow(op.ActiveWindow())->caption);
+            EXPECT_FALSE(box->caption.empty());
+            EXPECT_EQ(box->icon, platform::MessageBoxIcon::Exclamation);
+            EXPECT_THAT(box->buttons, ElementsAre(IDYES, IDNO));
+
+            const auto refused = op.TryClickIn(dialog.GetSafeHwnd(), IDC_COUNT);
+            EXPECT_FALSE(refused.accepted);
+            EXPECT_FALSE(refused.refusal.empty());
+
+            EXPECT_EQ(op.NextTimerDue(), Milliseconds(1000));
+            op.AdvanceToNextTimer();
+        })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(dialog.ticks, 1);
+            EXPECT_EQ(dialog.answers, 0);  // still inside AfxMessageBox
+            op.Answer(IDNO);
+        })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(op.Text(IDC_ANSWER), "no");
+            EXPECT_EQ(op.Now(), Milliseconds(1000));
+            op.Advance(Milliseconds(2500));
+        })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(dialog.ticks, 2);  // a late timer fires once
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(Run(session), IDCANCEL);
+    EXPECT_EQ(dialog.clicks, 0);
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+TEST_F(KitTest, RefusedInputIsReportedWithItsReason)
+{
+    testkit::Session session;
+    session
+        .Then([&](Operator& op) {
+            EXPECT_FALSE(op.TryClick(IDC_LOCKED).accepted);
+            op.Click(IDC_LOCKED);
+            op.Click(999);
+            op.Click(IDC_ASK);
+        })
+        .Then([&](Operator& op) {
+            op.Click(IDC_COUNT);  // the dialog lies under the message box
+            op.Answer(IDOK);      // a yes/no box has no OK button
+            op.Answer(IDYES);
+        })
+        .Then([](Operator& op) {
+            op.Answer(IDYES);  // no box is open any more
+            op.CloseBox();
+        });
+    EXPECT_EQ(Run(session), IDCANCEL);
+    EXPECT_EQ(dialog.clicks, 0);
+    EXPECT_THAT(failures, ElementsAre(AllOf(HasSubstr("step 1"), HasSubstr("control 206 refused")),
+                                      AllOf(HasSubstr("step 1"), HasSubstr("no control 999")),
+                                      AllOf(HasSubstr("step 2"), HasSubstr("a message box is open")),
+                                      AllOf(HasSubstr("step 2"), HasSubstr("has no button 1")),
+                                      AllOf(HasSubstr("step 3"), HasSubstr("no message box is open"))));
+}
+
+TEST_F(KitTest, AScriptThatEndsEarlyUnwindsEveryModalLoop)
+{
+    testkit::Session session;
+    session.Then([](Operator& op) { op.Click(IDC_ASK); });
+    EXPECT_EQ(Run(session), std::nullopt);
+    EXPECT_THAT(failures,
+                ElementsAre(HasSubstr("the script ended while the message box 'Proceed?' is still open")));
+    EXPECT_EQ(dialog.answers, 0);  // AfxMessageBox never returned
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+    EXPECT_THAT(platform::TopLevelWindows(), IsEmpty());
+}
+
+TEST_F(KitTest, TheStepBudgetEndsAScriptThatNeverCloses)
+{
+    {
+        testkit::Session session;
+        session.SetStepBudget(3);
+        for (int i = 0; i < 5; ++i) {
+            session.Then([](Operator& op) { op.Advance(Milliseconds(10)); });
+        }
+        EXPECT_EQ(Run(session), std::nullopt);
+        EXPECT_THAT(failures, ElementsAre(HasSubstr("step budget of 3")));
+    }
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("step budget of 3"), HasSubstr("step 4 was never run"),
+                                      HasSubstr("step 5 was never run")));
+}
+
+TEST_F(KitTest, AStepThatThrowsIsReportedAndAbortsTheScript)
+{
+    testkit::Session session;
+    session.Then("opening the question", [](Operator& op) { op.Click(IDC_ASK); })
+        .Then("checking the question", [](Operator&) { throw std::runtime_error("unexpected text"); });
+    EXPECT_EQ(Run(session), std::nullopt);
+    EXPECT_THAT(failures, ElementsAre(HasSubstr("checking the question threw: unexpected text")));
+    EXPECT_THAT(platform::TopLevelWindows(), IsEmpty());
+}
+
+TEST_F(KitTest, TheSessionRestoresTheClockAndDriver)
+{
+    platform::Clock* clock_before = &platform::CurrentClock();
+    platform::Driver* driver_before = &platform::CurrentDriver();
+    {
+        testkit::Session session;
+        EXPECT_EQ(&platform::CurrentClock(), &session.clock());
+        EXPECT_EQ(&platform::CurrentDriver(), &session.driver());
+    }
+    EXPECT_EQ(&platform::CurrentClock(), clock_before);
+    EXPECT_EQ(&platform::CurrentDriver(), driver_before);
+}
+
+}  // namespace
