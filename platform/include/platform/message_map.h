@@ -65,7 +65,7 @@ protected:                                            \
     const AFX_MSGMAP theClass::messageMap = {&theClass::_GetBaseMessageMap, theClass::_messageEntries()}; \
     const AFX_MSGMAP_ENTRY* theClass::_messageEntries()                                         \
     {                                                                                           \
-        using ThisClass = theClass;                                                             \
+        using ThisClass [[maybe_unused]] = theClass;                                            \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
 #define END_MESSAGE_MAP()                         \

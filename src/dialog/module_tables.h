@@ -1,0 +1,21 @@
+// The dialog's per-module tables (four module records, four station totals) read for any module
+// index. The tables hold four modules and the indicators 64 stations; an index outside 0 to 3
+// reads as a module with an all-zero record and no stations, and a station total above 64 counts
+// as 64, so that no index reads past a table.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "nettest/records.h"
+
+namespace nettest {
+
+inline constexpr std::size_t kModuleCount = 4;
+inline constexpr std::size_t kStationCount = 64;
+
+bool IsModuleIndex(std::uint16_t unit);
+const UnitNetInfo& UnitRecord(const UnitNetInfo (&records)[kModuleCount], std::uint16_t unit);
+std::uint16_t StationTotal(const std::uint16_t (&totals)[kModuleCount], std::uint16_t unit);
+
+}  // namespace nettest

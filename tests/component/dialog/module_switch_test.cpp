@@ -1,0 +1,334 @@
+// Module switching with and without monitoring, between station types, with a failure at each
+// activation step; a click on the current module; the target buttons.
+#include "dialog_fixture.h"
+
+namespace nettest_test {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+// Two modules: module 1 (index 0) with 64 stations, module 2 (index 1) with 4, told apart by
+// their network numbers.
+class ModuleSwitch : public DialogTest {
+protected:
+    ModuleSwitch()
+    {
+        host.unit_count = 2;
+        host.modules[0].total = 64;
+        host.modules[0].record.networkNo = 1;
+        host.modules[1].total = 4;
+        host.modules[1].record.networkNo = 2;
+    }
+
+    // Runs the first tick on module 1, so that its labels and indicators show something.
+    void FirstTick()
+    {
+        Then([](Operator& op) { op.AdvanceToNextTimer(); });
+        Then([this](Operator& op) {
+            EXPECT_EQ(op.Indicator(IDC_NETTEST_STATION64).back_colour, 0xFFFF00u);
+            host.Take();
+        });
+    }
+};
+
+std::vector<std::string> SwitchCalls(int unit, bool monitoring)
+{
+    std::vector<std::string> calls = {"IsWideGroupRange"};  // the saving exchange
+    if (monitoring) {
+        calls.push_back("MonitorStop");
+    }
+    const std::vector<std::string> activation = ActivationCalls(unit);
+    calls.insert(calls.end(), activation.begin(), activation.end());
+    return calls;
+}
+
+void ExpectAllStationsCleared(Operator& op)
+{
+    for (int id = IDC_NETTEST_STATION1; id <= IDC_NETTEST_STATION64; ++id) {
+        const platform::ControlAppearance look = op.Indicator(id);
+        EXPECT_EQ(look.fore_colour, 0xFFFFFFu) << "station " << id - IDC_NETTEST_STATION1 + 1;
+        EXPECT_EQ(look.back_colour, 0xFFFFFFu) << "station " << id - IDC_NETTEST_STATION1 + 1;
+    }
+}
+
+TEST_F(ModuleSwitch, WhileMonitoringStopsFirstThenActivatesTheNewModule)
+{
+    FirstTick();
+    // Clearing repaints each indicator at once, before the activation returns to the loop.
+    std::vector<int> paints;
+    host.on_call = [&](const std::string& call) {
+        if (call != "MonitorStart(20)" || paints.empty()) {
+            return;
+        }
+        for (int id = IDC_NETTEST_STATION1; id <= IDC_NETTEST_STATION64; ++id) {
+            EXPECT_GT(platform::PaintCount(platform::FindChild(dialog.m_hWnd, id)),
+                      paints[id - IDC_NETTEST_STATION1])
+                << "station " << id - IDC_NETTEST_STATION1 + 1 << " was not repainted";
+        }
+    };
+    Then([&](Operator& op) {
+        for (int id = IDC_NETTEST_STATION1; id <= IDC_NETTEST_STATION64; ++id) {
+            paints.push_back(platform::PaintCount(op.Control(id)));
+        }
+        op.Click(IDC_NETTEST_RD_UNIT2);
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(host.Take(), ElementsAreArray(SwitchCalls(1, true)));
+        EXPECT_EQ(op.Text(IDC_NETTEST_NETWORK_NO), "2");
+        EXPECT_EQ(op.Text(IDC_NETTEST_MODULE_NO), "2");
+        EXPECT_EQ(op.Text(IDC_NETTEST_HOST_STATUS), "");
+        EXPECT_EQ(op.Text(IDC_NETTEST_MON_STATUS), "Monitoring stopped");  // until the first tick here
+        ExpectAllStationsCleared(op);  // all 64, not only the new module's 4
+        ExpectTimerArmed(op);
+        op.AdvanceToNextTimer();
+    });
+    Then([&](Operator& op) {
+        EXPECT_EQ(op.Indicator(IDC_NETTEST_STATION4).back_colour, 0xFFFF00u);
+        EXPECT_EQ(op.Indicator(IDC_NETTEST_STATION5).back_colour, 0xFFFFFFu);
+        EXPECT_EQ(op.Text(IDC_NETTEST_MON_STATUS), "Monitoring running");
+        op.Click(IDOK);
+    });
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_EQ(dialog.GetCurrentUnitNo(), 1);
+}
+
+TEST_F(ModuleSwitch, WithMonitoringStoppedSendsNoMonitorStop)
+{
+    host.steady_read.result = 1;  // the first tick fails and stops monitoring
+    Then([](Operator& op) { op.AdvanceToNextTimer(); });
+    Then([&](Operator& op) {
+        EXPECT_EQ(dialog.m_bMonitoring, FALSE);
+        host.Take();
+        op.Click(IDC_NETTEST_RD_UNIT2);
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(host.Take(), ElementsAreArray(SwitchCalls(1, false)));
+        EXPECT_EQ(dialog.m_bMonitoring, TRUE);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// The host's SetUnitNo during the run only changes the module index that it reads back.
+TEST_F(ModuleSwitch, SetUnitNoWhileRunningOnlyStoresTheIndex)
+{
+    Then([&](Operator& op) {
+        host.Take();
+        dialog.SetUnitNo(1);
+        EXPECT_THAT(host.Take(), ElementsAre());
+        EXPECT_EQ(op.Text(IDC_NETTEST_MODULE_NO), "1");
+        EXPECT_TRUE(op.Checked(IDC_NETTEST_RD_UNIT1));
+        EXPECT_EQ(dialog.GetCurrentUnitNo(), 1);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.GetCurrentUnitNo(), 1);
+}
+
+TEST_F(ModuleSwitch, ClickingTheCurrentModuleChangesNothing)
+{
+    host.steady_read.result = 1;
+    Then([&](Operator& op) {
+        host.Take();
+        op.Click(IDC_NETTEST_RD_UNIT1);  // while monitoring
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(host.Take(), ElementsAre("IsWideGroupRange"));
+        ExpectTimerArmed(op);
+        op.AdvanceToNextTimer();  // the read fails: monitoring stops
+    });
+    Then([&](Operator& op) {
+        host.Take();
+        op.Click(IDC_NETTEST_RD_UNIT1);  // while stopped
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(host.Take(), ElementsAre("IsWideGroupRange"));
+        EXPECT_EQ(op.NextTimerDue(), std::nullopt);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// From an ordinary module with "Specified group" checked to a module of another station type.
+struct TypeChange {
+    friend void PrintTo(const TypeChange& c, std::ostream* os) { *os << "station type " << c.station_type; }
+    std::uint16_t station_type;
+    bool remote_status_shown;
+    bool group_target_kept;
+};
+
+class SwitchToStationType : public ModuleSwitch, public testing::WithParamInterface<TypeChange> {};
+
+TEST_P(SwitchToStationType, AdaptsTheRemoteStatusAndTheGroupTarget)
+{
+    const TypeChange change = GetParam();
+    host.modules[1].record.stationType = change.station_type;
+    Then([](Operator& op) { op.Click(IDC_NETTEST_GROUP); });
+    Then([](Operator& op) { op.Click(IDC_NETTEST_RD_UNIT2); });
+    Then([&](Operator& op) {
+        EXPECT_EQ(op.Visible(IDC_NETTEST_REMOTE_STATUS), change.remote_status_shown);
+        EXPECT_EQ(op.Enabled(IDC_NETTEST_GROUP), change.group_target_kept);
+        EXPECT_EQ(op.Checked(IDC_NETTEST_GROUP), change.group_target_kept);
+        EXPECT_EQ(op.Checked(IDC_NETTEST_OWN_ST), !change.group_target_kept);
+        EXPECT_EQ(op.Enabled(IDC_NETTEST_GROUP_NO), change.group_target_kept);
+        EXPECT_FALSE(op.Enabled(IDC_NETTEST_ST_NO));
+        EXPECT_EQ(dialog.m_nTarget, change.group_target_kept ? 2 : 0);
+        op.Click(IDC_NETTEST_RD_UNIT1);
+    });
+    Then([&](Operator& op) {  // back on the ordinary module the group target is offered again
+        EXPECT_FALSE(op.Visible(IDC_NETTEST_REMOTE_STATUS));
+        EXPECT_TRUE(op.Enabled(IDC_NETTEST_GROUP));
+        EXPECT_EQ(op.Checked(IDC_NETTEST_OWN_ST), !change.group_target_kept);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, SwitchToStationType,
+                         testing::Values(TypeChange{5, true, false}, TypeChange{7, false, false},
+                                         TypeChange{3, false, true}),
+                         [](const testing::TestParamInfo<TypeChange>& info) {
+                             return "Type" + std::to_string(info.param.station_type);
+                         });
+
+// A type 6 module can only be current as the start module; leaving it for an ordinary module
+// hides the remote status and offers the group target again.
+TEST_F(ModuleSwitch, FromAStartModuleOfStationTypeSix)
+{
+    host.modules[0].record.stationType = 6;
+    Then([](Operator& op) {
+        EXPECT_TRUE(op.Visible(IDC_NETTEST_REMOTE_STATUS));
+        EXPECT_FALSE(op.Enabled(IDC_NETTEST_GROUP));
+        op.Click(IDC_NETTEST_RD_UNIT2);
+    });
+    Then([](Operator& op) {
+        EXPECT_FALSE(op.Visible(IDC_NETTEST_REMOTE_STATUS));
+        EXPECT_TRUE(op.Enabled(IDC_NETTEST_GROUP));
+        EXPECT_FALSE(op.Enabled(IDC_NETTEST_RD_UNIT1));  // there is no way back to it
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// A failed activation leaves the new module current, its button checked and monitoring
+// stopped; what stays on screen depends on the step that failed. Each failure is scripted
+// before start-up (records are fetched only then), to strike at the switch to module 2.
+enum class Shown { PreviousModule, Cleared, NewModuleCleared };
+
+struct ActivationFailure {
+    friend void PrintTo(const ActivationFailure& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    void (*arrange)(FakeHost& host);
+    Shown shown;
+    const char* message;
+};
+
+class FailedActivation : public ModuleSwitch, public testing::WithParamInterface<ActivationFailure> {};
+
+TEST_P(FailedActivation, LeavesTheNewModuleCurrentWithMonitoringStopped)
+{
+    const ActivationFailure& failure = GetParam();
+    failure.arrange(host);
+    FirstTick();
+    Then([](Operator& op) { op.Click(IDC_NETTEST_RD_UNIT2); });
+    if (failure.message != nullptr) {
+        Then([&](Operator& op) {
+            ExpectNotice(op, failure.message);
+            EXPECT_EQ(op.NextTimerDue(), std::nullopt);  // no tick while the message is open
+            op.Answer(IDOK);
+        });
+    }
+    Then([&](Operator& op) {
+        EXPECT_TRUE(op.Checked(IDC_NETTEST_RD_UNIT2));
+        EXPECT_EQ(dialog.m_wUnitNo, 1);
+        EXPECT_EQ(dialog.m_bMonitoring, FALSE);
+        EXPECT_EQ(op.NextTimerDue(), std::nullopt);
+        EXPECT_EQ(op.Text(IDC_NETTEST_MON_STATUS), "Monitoring stopped");
+        switch (failure.shown) {
+            case Shown::PreviousModule:
+                EXPECT_EQ(op.Text(IDC_NETTEST_NETWORK_NO), "1");
+                EXPECT_EQ(op.Text(IDC_NETTEST_HOST_STATUS), "Host linking");
+                EXPECT_EQ(op.Indicator(IDC_NETTEST_STATION1).back_colour, 0xFFFF00u);
+                break;
+            case Shown::Cleared:
+                EXPECT_EQ(op.Text(IDC_NETTEST_NETWORK_NO), "");
+                EXPECT_EQ(op.Text(IDC_NETTEST_NETWORK), "");
+                ExpectAllStationsCleared(op);
+                break;
+            case Shown::NewModuleCleared:
+                EXPECT_EQ(op.Text(IDC_NETTEST_NETWORK_NO), "2");
+                ExpectAllStationsCleared(op);
+                break;
+        }
+        host.barred = 0;
+        op.Click(IDC_NETTEST_RD_UNIT1);
+    });
+    Then([&](Operator& op) {  // picking another module that activates resumes monitoring
+        EXPECT_EQ(dialog.m_bMonitoring, TRUE);
+        ExpectTimerArmed(op);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.GetCurrentUnitNo(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailedActivation,
+    testing::Values(ActivationFailure{"Barred",
+                                      [](FakeHost& h) {
+                                          h.wide_group_range = 1;
+                                          h.barred_answers = {0, 0};  // start-up and its activation
+                                          h.barred = 1;
+                                      },
+                                      Shown::PreviousModule, nullptr},
+                    ActivationFailure{"Selection", [](FakeHost& h) { h.modules[1].select_result = 1; },
+                                      Shown::PreviousModule, nullptr},
+                    ActivationFailure{"StationTotal", [](FakeHost& h) { h.modules[1].total_result = 1; },
+                                      Shown::PreviousModule, nullptr},
+                    ActivationFailure{"ModuleInformation",
+                                      [](FakeHost& h) { h.modules[1].record.unitError = 1; }, Shown::Cleared,
+                                      "The module information cannot be used."},
+                    ActivationFailure{"MonitorStart",
+                                      [](FakeHost& h) {
+                                          h.monitor_start_results = {0, 7};
+                                      },
+                                      Shown::NewModuleCleared, nullptr}),
+    [](const testing::TestParamInfo<ActivationFailure>& info) { return std::string(info.param.name); });
+
+// Each target button enables only its own number field; none touches m_nTarget, and a
+// disabled field keeps its text.
+struct TargetButton {
+    friend void PrintTo(const TargetButton& c, std::ostream* os) { *os << "button " << c.button; }
+    int button;
+    bool station_field;
+    bool group_field;
+};
+
+class TargetButtons : public DialogTest, public testing::WithParamInterface<TargetButton> {};
+
+TEST_P(TargetButtons, EnableOnlyTheirOwnNumberField)
+{
+    const TargetButton target = GetParam();
+    Then([](Operator& op) { op.Click(IDC_NETTEST_IND_ST); });
+    Then([](Operator& op) { ReplaceText(op, IDC_NETTEST_ST_NO, "42"); });
+    Then([&](Operator& op) { op.Click(target.button); });
+    Then([&](Operator& op) {
+        EXPECT_EQ(op.Enabled(IDC_NETTEST_ST_NO), target.station_field);
+        EXPECT_EQ(op.Enabled(IDC_NETTEST_GROUP_NO), target.group_field);
+        EXPECT_EQ(op.Text(IDC_NETTEST_ST_NO), "42");
+        EXPECT_EQ(op.Text(IDC_NETTEST_GROUP_NO), "1");
+        EXPECT_EQ(dialog.m_nTarget, 0);  // follows the buttons only at the next saving exchange
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, TargetButtons,
+                         testing::Values(TargetButton{IDC_NETTEST_OWN_ST, false, false},
+                                         TargetButton{IDC_NETTEST_IND_ST, true, false},
+                                         TargetButton{IDC_NETTEST_GROUP, false, true},
+                                         TargetButton{IDC_NETTEST_ALL_ST, false, false}));
+
+}  // namespace
+}  // namespace nettest_test
