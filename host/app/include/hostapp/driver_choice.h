@@ -1,0 +1,14 @@
+// Which driver a run uses: the one asked for, or by default the Qt driver where it is built and
+// there is a display, and the headless driver everywhere else. A script always runs headless.
+#pragma once
+
+#include "hostapp/options.h"
+
+namespace hostapp {
+
+enum class DriverKind { Headless, Qt };
+
+// Throws OptionsError when the Qt driver is asked for but cannot be used here.
+DriverKind ChooseDriver(const HostOptions& options, bool qt_built, bool display_present);
+
+}  // namespace hostapp

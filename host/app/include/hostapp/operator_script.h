@@ -1,0 +1,74 @@
+// Operator scripts: what a person at the dialog does, one command a line, for runs without a
+// display. Blank lines and lines starting with # are skipped.
+//
+//   click <id|caption>              click a control of the window in front (the dialog, or the
+//                                   message box over it), named by id or by its caption
+//   type <id> <text>                click a field and type into it (the field's rules apply)
+//   press <enter|escape|tab|space|left|right|up|down>
+//   wait <ms>                       let time pass; the dialog's timers fire as they come due
+//   answer <ok|cancel|yes|no>       press a button of the open message box
+//   close                           the caption's close box of the window in front
+//   expect text <id> <text>         a control shows this text
+//   expect message <text>           a message box is open and shows this text
+//   expect no-message               no message box is open
+//   expect indicator <station> <cyan|red|white>   the station's indicator has this background
+//   expect enabled|disabled|checked|unchecked <id|caption>
+//
+// ParseOperatorScript refuses the first mistake with a ScriptError naming the file and line.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <platform/input.h>
+#include <platform/types.h>
+
+namespace hostapp {
+
+// A control named in a script: by id, or by caption when `caption` is not empty.
+struct ControlName {
+    int id = 0;
+    std::string caption;
+};
+
+struct ScriptCommand {
+    enum class Kind {
+        Click,
+        Type,
+        Press,
+        Wait,
+        Answer,
+        Close,
+        ExpectText,
+        ExpectMessage,
+        ExpectNoMessage,
+        ExpectIndicator,
+        ExpectEnabled,
+        ExpectDisabled,
+        ExpectChecked,
+        ExpectUnchecked,
+    };
+    int line = 0;
+    std::string written;  // the line as written, trimmed, for messages
+    Kind kind = Kind::Click;
+    ControlName control;
+    std::string text;
+    int number = 0;  // Wait: milliseconds; Answer: the button id; ExpectIndicator: the station
+    platform::input::Key key = platform::input::Key::Enter;
+    COLORREF colour = 0;
+};
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `source` names the script in messages.
+std::vector<ScriptCommand> ParseOperatorScript(const std::string& text, const std::string& source);
+std::vector<ScriptCommand> ReadOperatorScriptFile(const std::string& path);
+
+// The id of a station's indicator in the dialog.
+int StationIndicatorId(int station);
+
+}  // namespace hostapp

@@ -1,0 +1,44 @@
+// The command line of nettest-host: what to run the dialog on and how to show it.
+//
+// ParseOptions refuses a mistake with an OptionsError that names the option and what is wrong;
+// nothing runs before the whole command line is accepted.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+
+namespace hostapp {
+
+enum class DriverRequest { Automatic, Headless, Qt };
+enum class ViewRequest { Automatic, Picture, Lines, None };
+
+struct HostOptions {
+    bool variant = false;       // run the variant dialog
+    std::uint16_t unit = 0;     // the start module's index, 0 to 3
+    std::string scenario_path;  // empty: the built-in scenario
+    DriverRequest driver = DriverRequest::Automatic;
+    ViewRequest view = ViewRequest::Automatic;
+    std::string trace_path;  // empty: no trace
+    std::optional<int> time_limit_seconds;
+    std::string script_path;         // empty: no script
+    std::string screenshot_path;     // Qt only: a PNG of the windows, then they close; empty: none
+    int screenshot_after_ticks = 0;  // ...taken once this many timer ticks have passed
+    bool help = false;
+    bool print_scenario = false;
+};
+
+class OptionsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// `arguments` without the program name.
+HostOptions ParseOptions(std::span<const char* const> arguments);
+
+// The --help text.
+const char* UsageText();
+
+}  // namespace hostapp

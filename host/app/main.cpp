@@ -1,0 +1,104 @@
+// nettest-host: the sample host. It runs the Network test dialog on a simulated controller
+// network the way a real host runs it (see network_test_host.h for the part to copy), in a window
+// where there is a display and on the terminal elsewhere. nettest-host --help lists the options.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <span>
+
+#include <panel/registration.h>
+#include <platform/app.h>
+#include <platform/control_container.h>
+#include <platform/styles.h>
+
+#include "hostapp/driver_choice.h"
+#include "hostapp/host_run.h"
+#include "hostapp/network_test_host.h"
+#include "hostapp/operator_script.h"
+#include "hostapp/options.h"
+#include "hostapp/qt_seam.h"
+#include "sim/default_scenario.h"
+#include "sim/scenario_reader.h"
+
+namespace {
+
+constexpr int kExitScriptFailed = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kExitCannotStart = 3;
+
+const char* EndCodeName(int code)
+{
+    switch (code) {
+        case IDOK:
+            return "IDOK";
+        case IDCANCEL:
+            return "IDCANCEL";
+        case -1:
+            return "the dialog window could not be created";
+        default:
+            return "unexpected";
+    }
+}
+
+int Report(const hostapp::HostRunResult& result)
+{
+    if (result.time_limit_reached) std::cout << "Time limit reached: the dialog was closed.\n";
+    if (!result.run) {
+        std::cout << "The script was stopped before the dialog ended.\n";
+        return kExitScriptFailed;
+    }
+    std::cout << "End code: " << result.run->end_code << " (" << EndCodeName(result.run->end_code) << ")\n"
+              << "Current module: index " << result.run->unit << " (Module " << result.run->unit + 1 << ")\n";
+    if (result.run->end_code == -1) return kExitCannotStart;
+    return result.script_failures > 0 ? kExitScriptFailed : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    hostapp::HostOptions options;
+    sim::Scenario scenario;
+    std::vector<hostapp::ScriptCommand> script;
+    std::ofstream trace_file;
+    hostapp::DriverKind driver = hostapp::DriverKind::Headless;
+    // Everything the run needs is read and checked before anything runs.
+    try {
+        options =
+            hostapp::ParseOptions(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
+        if (options.help) {
+            std::cout << hostapp::UsageText();
+            return 0;
+        }
+        if (options.print_scenario) {
+            std::cout << sim::DefaultScenarioText();
+            return 0;
+        }
+        scenario = options.scenario_path.empty() ? sim::DefaultScenario()
+                                                 : sim::ReadScenarioFile(options.scenario_path);
+        if (!options.script_path.empty()) script = hostapp::ReadOperatorScriptFile(options.script_path);
+        if (!options.trace_path.empty()) {
+            trace_file.open(options.trace_path, std::ios::out | std::ios::trunc);
+            if (!trace_file) throw hostapp::OptionsError("--trace: cannot write " + options.trace_path);
+        }
+        driver = hostapp::ChooseDriver(options, hostapp::QtDriverBuilt(), hostapp::QtDisplayPresent());
+    } catch (const std::exception& error) {
+        std::cerr << "nettest-host: " << error.what() << '\n';
+        return kExitBadInput;
+    }
+
+    // What a host sets up once per process before it runs the dialog.
+    CWinApp application;
+    AfxEnableControlContainer();
+    platform::panel::RegisterPanelControl();
+
+    try {
+        hostapp::HostRunSetup setup{options, scenario, std::move(script),
+                                    trace_file.is_open() ? &trace_file : nullptr,
+                                    hostapp::ModulesNextToExecutable()};
+        return Report(hostapp::RunHost(driver, std::move(setup), argc, argv));
+    } catch (const std::exception& error) {
+        std::cerr << "nettest-host: " << error.what() << '\n';
+        return kExitCannotStart;
+    }
+}

@@ -1,0 +1,248 @@
+#include "hostapp/operator_script.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string_view>
+
+#include <platform/styles.h>
+
+namespace hostapp {
+namespace {
+
+using Kind = ScriptCommand::Kind;
+using platform::input::Key;
+
+std::string_view Trim(std::string_view text)
+{
+    const auto first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(" \t\r");
+    return text.substr(first, last - first + 1);
+}
+
+// Splits off the first word; `rest` keeps what follows, trimmed.
+std::string_view FirstWord(std::string_view text, std::string_view& rest)
+{
+    const auto end = text.find_first_of(" \t");
+    if (end == std::string_view::npos) {
+        rest = {};
+        return text;
+    }
+    rest = Trim(text.substr(end));
+    return text.substr(0, end);
+}
+
+std::optional<long> WholeNumber(std::string_view text)
+{
+    const std::string digits(text);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    errno = 0;
+    const long value = std::strtol(digits.c_str(), nullptr, 10);
+    if (errno != 0) return std::nullopt;
+    return value;
+}
+
+template <typename T>
+struct Named {
+    std::string_view name;
+    T value;
+};
+
+constexpr std::array kKeys{Named<Key>{"enter", Key::Enter}, Named<Key>{"escape", Key::Escape},
+                           Named<Key>{"tab", Key::Tab},     Named<Key>{"space", Key::Space},
+                           Named<Key>{"left", Key::Left},   Named<Key>{"right", Key::Right},
+                           Named<Key>{"up", Key::Up},       Named<Key>{"down", Key::Down}};
+constexpr std::array kAnswers{Named<int>{"ok", IDOK}, Named<int>{"cancel", IDCANCEL},
+                              Named<int>{"yes", IDYES}, Named<int>{"no", IDNO}};
+constexpr std::array kColours{Named<COLORREF>{"cyan", 0xFFFF00}, Named<COLORREF>{"red", 0x0000FF},
+                              Named<COLORREF>{"white", 0xFFFFFF}};
+constexpr std::array kStateExpectations{
+    Named<Kind>{"enabled", Kind::ExpectEnabled}, Named<Kind>{"disabled", Kind::ExpectDisabled},
+    Named<Kind>{"checked", Kind::ExpectChecked}, Named<Kind>{"unchecked", Kind::ExpectUnchecked}};
+
+template <typename T, std::size_t N>
+std::optional<T> Lookup(const std::array<Named<T>, N>& table, std::string_view name)
+{
+    for (const auto& entry : table) {
+        if (entry.name == name) return entry.value;
+    }
+    return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+std::string NamesOf(const std::array<Named<T>, N>& table)
+{
+    std::string names;
+    for (const auto& entry : table) {
+        if (!names.empty()) names += ", ";
+        names += entry.name;
+    }
+    return names;
+}
+
+// Parses one line that holds a command.
+class LineParser {
+public:
+    LineParser(const std::string& source, int line, std::string_view written)
+        : source_(source), line_(line), written_(written)
+    {
+        command_.line = line;
+        command_.written = std::string(written);
+    }
+
+    ScriptCommand Parse()
+    {
+        std::string_view rest;
+        const std::string_view verb = FirstWord(written_, rest);
+        if (verb == "click") {
+            Command(Kind::Click).control = Control(rest, "click needs a control id or caption");
+        } else if (verb == "type") {
+            ParseType(rest);
+        } else if (verb == "press") {
+            Command(Kind::Press).key = Choice(kKeys, rest, "press");
+        } else if (verb == "wait") {
+            Command(Kind::Wait).number =
+                Number(rest, 0, 24L * 3600 * 1000, "wait needs a number of milliseconds");
+        } else if (verb == "answer") {
+            Command(Kind::Answer).number = Choice(kAnswers, rest, "answer");
+        } else if (verb == "close") {
+            NothingMore(rest, "close");
+            Command(Kind::Close);
+        } else if (verb == "expect") {
+            ParseExpect(rest);
+        } else {
+            Fail("unknown command \"" + std::string(verb) +
+                 "\" (commands: click, type, press, wait, answer, close, expect)");
+        }
+        return command_;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& problem) const
+    {
+        throw ScriptError(source_ + ":" + std::to_string(line_) + ": " + problem);
+    }
+
+    ScriptCommand& Command(Kind kind)
+    {
+        command_.kind = kind;
+        return command_;
+    }
+
+    int Number(std::string_view text, long low, long high, const std::string& problem) const
+    {
+        const std::optional<long> value = WholeNumber(text);
+        if (!value || *value < low || *value > high) {
+            Fail(problem + (text.empty() ? "" : ", not \"" + std::string(text) + "\""));
+        }
+        return static_cast<int>(*value);
+    }
+
+    ControlName Control(std::string_view text, const char* problem) const
+    {
+        if (text.empty()) Fail(problem);
+        if (auto id = WholeNumber(text)) {
+            if (*id > 65535) Fail("control id " + std::string(text) + " is out of range (0 to 65535)");
+            return ControlName{static_cast<int>(*id), {}};
+        }
+        return ControlName{0, std::string(text)};
+    }
+
+    ControlName ControlId(std::string_view text, const std::string& what) const
+    {
+        return ControlName{Number(text, 0, 65535, what + " needs a control id"), {}};
+    }
+
+    template <typename T, std::size_t N>
+    T Choice(const std::array<Named<T>, N>& table, std::string_view text, const char* verb) const
+    {
+        if (auto value = Lookup(table, text)) return *value;
+        Fail(std::string(verb) + " takes one of: " + NamesOf(table) +
+             (text.empty() ? "" : "; not \"" + std::string(text) + "\""));
+    }
+
+    void NothingMore(std::string_view rest, const char* verb) const
+    {
+        if (!rest.empty()) Fail(std::string(verb) + " takes nothing more, not \"" + std::string(rest) + "\"");
+    }
+
+    void ParseType(std::string_view rest)
+    {
+        std::string_view text;
+        const std::string_view id = FirstWord(rest, text);
+        Command(Kind::Type).control = ControlId(id, "type");
+        if (text.empty()) Fail("type needs the text to type after the control id");
+        command_.text = std::string(text);
+    }
+
+    void ParseExpect(std::string_view rest)
+    {
+        std::string_view tail;
+        const std::string_view what = FirstWord(rest, tail);
+        if (what == "text") {
+            std::string_view text;
+            const std::string_view id = FirstWord(tail, text);
+            Command(Kind::ExpectText).control = ControlId(id, "expect text");
+            command_.text = std::string(text);
+        } else if (what == "message") {
+            if (tail.empty()) Fail("expect message needs the text the message box shows");
+            Command(Kind::ExpectMessage).text = std::string(tail);
+        } else if (what == "no-message") {
+            NothingMore(tail, "expect no-message");
+            Command(Kind::ExpectNoMessage);
+        } else if (what == "indicator") {
+            std::string_view colour;
+            const std::string_view station = FirstWord(tail, colour);
+            Command(Kind::ExpectIndicator).number =
+                Number(station, 1, 64, "expect indicator needs a station number from 1 to 64");
+            command_.colour = Choice(kColours, colour, "expect indicator <station>");
+        } else if (auto kind = Lookup(kStateExpectations, what)) {
+            Command(*kind).control = Control(tail, "expect needs a control id or caption");
+        } else {
+            Fail(
+                "expect takes text, message, no-message, indicator, enabled, disabled, checked or unchecked" +
+                (what.empty() ? std::string() : "; not \"" + std::string(what) + "\""));
+        }
+    }
+
+    const std::string& source_;
+    int line_;
+    std::string_view written_;
+    ScriptCommand command_;
+};
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseOperatorScript(const std::string& text, const std::string& source)
+{
+    std::vector<ScriptCommand> commands;
+    std::istringstream lines(text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        const std::string_view written = Trim(line);
+        if (written.empty() || written.front() == '#') continue;
+        commands.push_back(LineParser(source, number, written).Parse());
+    }
+    return commands;
+}
+
+std::vector<ScriptCommand> ReadOperatorScriptFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw ScriptError(path + ": cannot be opened");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ParseOperatorScript(text.str(), path);
+}
+
+int StationIndicatorId(int station)
+{
+    return 1200 + station;
+}
+
+}  // namespace hostapp

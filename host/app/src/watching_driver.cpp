@@ -1,0 +1,30 @@
+#include "hostapp/watching_driver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "hostapp/window_closing.h"
+
+namespace hostapp {
+
+WatchingDriver::WatchingDriver(platform::Driver& inner, TerminalView* view,
+                               std::optional<platform::Milliseconds> end_at)
+    : inner_(inner), view_(view), end_at_(end_at)
+{
+}
+
+void WatchingDriver::WaitForInput(std::optional<platform::Milliseconds> deadline)
+{
+    if (view_ != nullptr) view_->Refresh();
+    if (end_at_ && platform::CurrentClock().Now() >= *end_at_) {
+        time_limit_reached_ = true;
+        // The close is dispatched when this returns; the loop comes back here for the next window.
+        if (!CloseFrontWindow())
+            throw std::runtime_error("the time limit has passed, but the window in front refuses to close");
+        return;
+    }
+    if (end_at_) deadline = deadline ? std::min(*deadline, *end_at_) : *end_at_;
+    inner_.WaitForInput(deadline);
+}
+
+}  // namespace hostapp

@@ -1,0 +1,142 @@
+// nettest-host end to end: the built program, run as a host developer runs it, with an operator
+// script on virtual time, checked against what it prints and against its call trace.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome {
+    int exit_status = -1;
+    std::string output;  // stdout and stderr
+};
+
+Outcome RunHost(const std::string& arguments)
+{
+    const std::string command = std::string(NETTEST_HOST) + " --driver headless " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return outcome;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        outcome.output.append(buffer, read);
+    const int status = pclose(pipe);
+    outcome.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return outcome;
+}
+
+std::string File(const char* name)
+{
+    return std::string(E2E_FILES) + "/" + name;
+}
+
+std::string TracePath(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / (std::string("nettest-e2e-") + name + ".jsonl"))
+        .string();
+}
+
+std::vector<nlohmann::json> ReadTrace(const std::string& path)
+{
+    std::vector<nlohmann::json> calls;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) calls.push_back(nlohmann::json::parse(line));
+    return calls;
+}
+
+TEST(NettestHost, OperatorStopsAStationAndSeesItsIndicatorTurnRed)
+{
+    const std::string trace_path = TracePath("stop-station");
+    const Outcome outcome = RunHost("--script " + File("stop_station.txt") + " --trace " + trace_path);
+    ASSERT_EQ(outcome.exit_status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("Station 5: red"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("Current module: index 0 (Module 1)"), std::string::npos) << outcome.output;
+
+    // The trace: the link stop went to the host for station 5, and the snapshots show station 5
+    // linking before it took effect and stopped after.
+    const std::vector<nlohmann::json> calls = ReadTrace(trace_path);
+    ASSERT_FALSE(calls.empty());
+    std::size_t exec = 0;
+    while (exec < calls.size() && calls[exec]["op"] != "ExecNetTest") ++exec;
+    ASSERT_LT(exec, calls.size()) << "no ExecNetTest in the trace";
+    EXPECT_EQ(calls[exec]["args"], nlohmann::json::parse(R"({"targetKind":1,"targetNo":5,"operation":1})"));
+    EXPECT_EQ(calls[exec]["answer"], 0);
+    const int requested_at = calls[exec]["t"];
+
+    bool linking_before = false;
+    std::optional<int> stopped_at;
+    for (std::size_t index = 0; index < calls.size(); ++index) {
+        if (calls[index]["op"] != "ReadMonitorData" || calls[index]["answer"] != 0) continue;
+        const int state = calls[index]["stations"][4];
+        if (index < exec) linking_before |= state == 0;
+        if (index > exec && state == 1 && !stopped_at) stopped_at = calls[index]["t"].get<int>();
+        if (index > exec && stopped_at) {
+            EXPECT_EQ(state, 1) << "station 5 at " << calls[index]["t"];
+        }
+    }
+    EXPECT_TRUE(linking_before);
+    ASSERT_TRUE(stopped_at) << "no snapshot shows station 5 stopped";
+    EXPECT_GE(*stopped_at, requested_at + 1500) << "the link delay";
+    EXPECT_EQ(calls.back()["op"], "MonitorStop") << "closing while monitoring stops it through the host";
+    std::filesystem::remove(trace_path);
+}
+
+TEST(NettestHost, FailedExpectationFailsTheRunWithItsLine)
+{
+    const Outcome outcome = RunHost("--variant --script " + File("variant.txt"));
+    EXPECT_EQ(outcome.exit_status, 1) << outcome.output;
+    EXPECT_EQ(outcome.output.find("variant.txt line 2"), std::string::npos) << "the first expectation holds";
+    EXPECT_NE(
+        outcome.output.find("script line 3 (expect text 1291 No such station type): expected, but it shows "
+                            "\"Control station\""),
+        std::string::npos)
+        << outcome.output;
+}
+
+TEST(NettestHost, BarredNetworkRefusesTheDialogBeforeItOpens)
+{
+    const std::string trace_path = TracePath("barred");
+    const Outcome outcome = RunHost("--scenario " + std::string(PROJECT_SCENARIOS) +
+                                    "/barred.json --view none --trace " + trace_path);
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << outcome.output;
+    const std::vector<nlohmann::json> calls = ReadTrace(trace_path);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back()["op"], "IsNetTestBarred");
+    EXPECT_EQ(calls.back()["answer"], 1);
+    for (const nlohmann::json& call : calls) {
+        EXPECT_TRUE(call["op"] == "IsWideGroupRange" || call["op"] == "IsNetTestBarred")
+            << "asked " << call["op"];
+    }
+    std::filesystem::remove(trace_path);
+}
+
+TEST(NettestHost, RefusesBadInputBeforeAnythingRuns)
+{
+    const std::string scenario = File("bad_scenario.json");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--scenario " + scenario,
+         scenario +
+             ": at /modules/0/stations/0/number: station 20 is beyond the module's station total (16)"},
+        {"--scenario /nonexistent.json", "/nonexistent.json: at the file: cannot be opened"},
+        {"--script " + scenario, scenario + ":1: unknown command \"{\""},
+        {"--unit 9", "--unit needs a module index from 0 to 3, not \"9\""},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome outcome = RunHost(arguments);
+        EXPECT_EQ(outcome.exit_status, 2) << arguments;
+        EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("End code"), std::string::npos) << "the dialog never ran";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Operator scripts: every command read into what it means, and every mistake refused with the
+// file and line it is on.
+#include <gtest/gtest.h>
+
+#include <platform/styles.h>
+
+#include "hostapp/operator_script.h"
+
+namespace {
+
+using hostapp::ParseOperatorScript;
+using hostapp::ScriptCommand;
+using Kind = ScriptCommand::Kind;
+
+TEST(OperatorScript, ReadsEveryCommand)
+{
+    const auto commands = ParseOperatorScript(R"(# a comment, then a blank line
+
+click 1302
+  click   Specified station
+type 1288 5
+press escape
+wait 2500
+answer no
+close
+expect text 1297 Monitoring stopped
+expect message Start the link forcibly?
+expect no-message
+expect indicator 64 red
+expect disabled Module 4
+expect checked 1280
+)",
+                                              "s.txt");
+    ASSERT_EQ(commands.size(), 13u);
+    EXPECT_EQ(commands[0].line, 3);
+    EXPECT_EQ(commands[0].kind, Kind::Click);
+    EXPECT_EQ(commands[0].control.id, 1302);
+    EXPECT_EQ(commands[1].control.caption, "Specified station");
+    EXPECT_EQ(commands[1].written, "click   Specified station");
+    EXPECT_EQ(commands[2].kind, Kind::Type);
+    EXPECT_EQ(commands[2].control.id, 1288);
+    EXPECT_EQ(commands[2].text, "5");
+    EXPECT_EQ(commands[3].key, platform::input::Key::Escape);
+    EXPECT_EQ(commands[4].number, 2500);
+    EXPECT_EQ(commands[5].number, IDNO);
+    EXPECT_EQ(commands[6].kind, Kind::Close);
+    EXPECT_EQ(commands[7].text, "Monitoring stopped");
+    EXPECT_EQ(commands[8].text, "Start the link forcibly?");
+    EXPECT_EQ(commands[9].kind, Kind::ExpectNoMessage);
+    EXPECT_EQ(commands[10].number, 64);
+    EXPECT_EQ(commands[10].colour, 0x0000FFu);
+    EXPECT_EQ(commands[11].kind, Kind::ExpectDisabled);
+    EXPECT_EQ(commands[11].control.caption, "Module 4");
+    EXPECT_EQ(commands[12].kind, Kind::ExpectChecked);
+}
+
+struct Mistake {
+    const char* name;
+    const char* script;
+    const char* message;
+};
+
+class ScriptMistake : public testing::TestWithParam<Mistake> {};
+
+TEST_P(ScriptMistake, IsRefusedWithItsLine)
+{
+    try {
+        ParseOperatorScript(GetParam().script, "s.txt");
+        FAIL() << "accepted";
+    } catch (const hostapp::ScriptError& error) {
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScriptMistake,
+    testing::Values(
+        Mistake{
+            "UnknownCommand", "wait 10\nclik 1302\n",
+            "s.txt:2: unknown command \"clik\" (commands: click, type, press, wait, answer, close, expect)"},
+        Mistake{"ClickWithoutControl", "click", "s.txt:1: click needs a control id or caption"},
+        Mistake{"IdTooLarge", "click 70000", "s.txt:1: control id 70000 is out of range (0 to 65535)"},
+        Mistake{"TypeWithoutText", "type 1288", "s.txt:1: type needs the text to type after the control id"},
+        Mistake{"TypeIntoCaption", "type Station 5", "s.txt:1: type needs a control id, not \"Station\""},
+        Mistake{"WaitWithoutTime", "wait", "s.txt:1: wait needs a number of milliseconds"},
+        Mistake{"WaitNegative", "\n\nwait -5", "s.txt:3: wait needs a number of milliseconds, not \"-5\""},
+        Mistake{"UnknownAnswer", "answer maybe",
+                "s.txt:1: answer takes one of: ok, cancel, yes, no; not \"maybe\""},
+        Mistake{"UnknownKey", "press f1",
+                "s.txt:1: press takes one of: enter, escape, tab, space, left, right, up, "
+                "down; not \"f1\""},
+        Mistake{"CloseWithArgument", "close now", "s.txt:1: close takes nothing more, not \"now\""},
+        Mistake{"ExpectNothing", "expect",
+                "s.txt:1: expect takes text, message, no-message, indicator, enabled, "
+                "disabled, checked or unchecked"},
+        Mistake{"StationOutOfRange", "expect indicator 65 red",
+                "s.txt:1: expect indicator needs a station number from 1 to 64, not \"65\""},
+        Mistake{"UnknownColour", "expect indicator 5 green",
+                "s.txt:1: expect indicator <station> takes one of: cyan, red, white; not \"green\""},
+        Mistake{"MessageWithoutText", "expect message",
+                "s.txt:1: expect message needs the text the message box shows"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OperatorScript, MissingFileIsRefusedWithItsPath)
+{
+    EXPECT_THROW(hostapp::ReadOperatorScriptFile("/nonexistent/script.txt"), hostapp::ScriptError);
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+// The command line of nettest-host and the choice of driver it leads to.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "hostapp/driver_choice.h"
+#include "hostapp/options.h"
+
+namespace {
+
+using hostapp::DriverKind;
+using hostapp::HostOptions;
+using hostapp::OptionsError;
+
+HostOptions Parse(std::vector<const char*> arguments)
+{
+    return hostapp::ParseOptions(arguments);
+}
+
+TEST(Options, ReadsEveryOption)
+{
+    const HostOptions options =
+        Parse({"--variant", "--unit", "3", "--scenario", "net.json", "--driver", "headless", "--view",
+               "lines", "--trace", "t.jsonl", "--time-limit", "30", "--script", "s.txt"});
+    EXPECT_TRUE(options.variant);
+    EXPECT_EQ(options.unit, 3);
+    EXPECT_EQ(options.scenario_path, "net.json");
+    EXPECT_EQ(options.driver, hostapp::DriverRequest::Headless);
+    EXPECT_EQ(options.view, hostapp::ViewRequest::Lines);
+    EXPECT_EQ(options.trace_path, "t.jsonl");
+    EXPECT_EQ(options.time_limit_seconds, 30);
+    EXPECT_EQ(options.script_path, "s.txt");
+    EXPECT_FALSE(options.help);
+}
+
+TEST(Options, RefusesMistakesByName)
+{
+    const std::vector<std::pair<std::vector<const char*>, std::string>> mistakes = {
+        {{"--unit", "4"}, "--unit needs a module index from 0 to 3, not \"4\""},
+        {{"--unit", "one"}, "--unit needs a module index from 0 to 3, not \"one\""},
+        {{"--unit"}, "--unit needs a value"},
+        {{"--time-limit", "0"}, "--time-limit needs a number of seconds from 1 to 86400, not \"0\""},
+        {{"--driver", "x11"}, "--driver is headless or qt, not \"x11\""},
+        {{"--view", "film"}, "--view is picture, lines or none, not \"film\""},
+        {{"--colour"}, "unknown option \"--colour\" (try --help)"},
+        {{"--script", "s.txt", "--driver", "qt"},
+         "--script runs on the headless driver; it does not go with --driver qt"},
+    };
+    for (const auto& [arguments, message] : mistakes) {
+        try {
+            Parse(arguments);
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const OptionsError& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    }
+}
+
+TEST(DriverChoice, PrefersWindowsWhereThereIsADisplayAndTheQtDriver)
+{
+    const HostOptions automatic;
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, true, true), DriverKind::Qt);
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, true, false), DriverKind::Headless);
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, false, true), DriverKind::Headless);
+
+    HostOptions scripted;
+    scripted.script_path = "s.txt";
+    EXPECT_EQ(hostapp::ChooseDriver(scripted, true, true), DriverKind::Headless);
+
+    HostOptions qt;
+    qt.driver = hostapp::DriverRequest::Qt;
+    EXPECT_EQ(hostapp::ChooseDriver(qt, true, true), DriverKind::Qt);
+    EXPECT_THROW(hostapp::ChooseDriver(qt, false, true), OptionsError);
+    EXPECT_THROW(hostapp::ChooseDriver(qt, true, false), OptionsError);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+// The call trace of the manager, written as JSON lines: one parseable object per call with its
+// time, arguments, answer and what it wrote back.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <vector>
+
+#include "manager/json_lines_trace.h"
+#include "manager/sim_comm_manager.h"
+#include "sim/answers.h"
+#include "virtual_time.h"
+
+namespace {
+
+std::vector<nlohmann::json> Lines(const std::string& text)
+{
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+
+TEST(JsonLinesTrace, RecordsEveryCallWithItsArgumentsAnswerAndResults)
+{
+    host_test::VirtualTime time;
+    sim::Scenario scenario;
+    sim::ModuleSetup module;
+    module.station_total = 3;
+    module.stations = {{2, std::nullopt, sim::StationCondition::Stopped}};
+    scenario.modules = {module};
+    sim::SimNetwork network(scenario);
+    manager::SimCommManager manager(network);
+    std::ostringstream out;
+    manager::JsonLinesTrace trace(out);
+    manager.SetTrace(&trace);
+
+    manager.SelectUnit(0);
+    manager.MonitorStart(20);
+    time.Advance(1000);
+    MonitorData data;
+    manager.ReadMonitorData(&data, 0);
+    manager.ExecNetTest(1, 9, 1);
+    manager.IsWideGroupRange();
+
+    const auto lines = Lines(out.str());
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"t":0,"op":"SelectUnit","args":{"unit":0},"answer":0})"));
+    EXPECT_EQ(lines[1]["args"]["mode"], 20);
+    EXPECT_EQ(lines[2]["t"], 1000);
+    EXPECT_EQ(lines[2]["op"], "ReadMonitorData");
+    EXPECT_EQ(lines[2]["out"]["hostLinkState"], 1);
+    ASSERT_EQ(lines[2]["stations"].size(), 64u);
+    EXPECT_EQ(lines[2]["stations"][1], 1);
+    EXPECT_EQ(lines[3]["args"], nlohmann::json::parse(R"({"targetKind":1,"targetNo":9,"operation":1})"));
+    EXPECT_EQ(lines[3]["answer"], sim::kNoSuchStation);
+    EXPECT_FALSE(lines[3].contains("out"));
+    EXPECT_EQ(lines[4]["answer"], 0);
+}
+
+}  // namespace

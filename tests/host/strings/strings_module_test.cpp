@@ -1,0 +1,95 @@
+// The host's strings module, loaded by path as nettest-host loads it: it registers itself on the
+// chain, holds a text for every identifier the dialog can load with the simulated network, and
+// leaves the chain again when freed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include <platform/extension_module.h>
+#include <platform/module.h>
+#include <platform/module_state.h>
+#include <platform/resource_search.h>
+
+#include "sim/codes.h"
+#include "sim/default_scenario.h"
+
+namespace {
+
+// The identifiers the dialog loads as they are.
+constexpr UINT kFixedIds[] = {21544, 21548, 21600, 21601, 21602, 21603, 21604, 21605,
+                              21606, 21608, 21609, 21615, 21715, 21718, 21719};
+
+// Every identifier that a value the simulation can produce leads to, and the fixed ones.
+std::set<UINT> IdsTheDialogCanLoad()
+{
+    std::set<UINT> ids(std::begin(kFixedIds), std::end(kFixedIds));
+    auto add_block = [&](UINT base, std::span<const sim::CodeName> codes) {
+        for (const sim::CodeName& code : codes) ids.insert(base + code.code);
+    };
+    add_block(21504, sim::NetKindNames());
+    add_block(21507, sim::TopologyNames());
+    add_block(21510, sim::StationTypeNames());
+    add_block(21620, sim::RemoteMasterStateNames());
+    return ids;
+}
+
+class StringsModule : public testing::Test {
+protected:
+    void SetUp() override { module_ = platform::LoadModule(HOST_STRINGS_MODULE); }
+    void TearDown() override
+    {
+        if (module_ != nullptr) platform::FreeModule(module_);
+    }
+
+    static bool OnChain(HINSTANCE module)
+    {
+        const auto& chain = AfxGetModuleState()->m_libraryList;
+        return std::any_of(chain.begin(), chain.end(),
+                           [&](const CDynLinkLibrary* entry) { return entry->m_hResource == module; });
+    }
+
+    HINSTANCE module_ = nullptr;
+};
+
+TEST_F(StringsModule, HoldsATextForEveryIdentifierTheDialogCanLoad)
+{
+    ASSERT_TRUE(OnChain(module_));
+    for (UINT id : IdsTheDialogCanLoad()) {
+        std::string text;
+        EXPECT_TRUE(platform::LoadStringOnPath(id, text)) << "string " << id;
+        EXPECT_FALSE(text.empty()) << "string " << id;
+    }
+}
+
+TEST_F(StringsModule, CoversTheRecordsOfTheDefaultScenario)
+{
+    const std::set<UINT> ids = IdsTheDialogCanLoad();
+    for (const sim::ModuleSetup& module : sim::DefaultScenario().modules) {
+        EXPECT_TRUE(ids.count(21504u + module.info.netKind));
+        EXPECT_TRUE(ids.count(21507u + module.info.netTopology));
+        EXPECT_TRUE(ids.count(21510u + module.info.stationType));
+        EXPECT_TRUE(ids.count(21620u + module.remote_master_state));
+    }
+}
+
+TEST_F(StringsModule, BlocksDoNotRunIntoEachOther)
+{
+    // A topology code past the last one would show a station type's text, and so on.
+    EXPECT_LE(21504u + sim::NetKindNames().size(), 21507u);
+    EXPECT_LE(21507u + sim::TopologyNames().size(), 21510u);
+    EXPECT_LE(21510u + sim::StationTypeNames().size(), 21544u);
+    EXPECT_LE(21620u + sim::RemoteMasterStateNames().size(), 21715u);
+}
+
+TEST_F(StringsModule, LeavesTheChainWhenFreed)
+{
+    platform::FreeModule(module_);
+    EXPECT_FALSE(OnChain(module_));
+    module_ = nullptr;
+    std::string text;
+    EXPECT_FALSE(platform::LoadStringOnPath(21600, text));
+}
+
+}  // namespace
