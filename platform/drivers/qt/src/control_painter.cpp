@@ -1,0 +1,219 @@
+#include "control_painter.h"
+
+#include <qdrawutil.h>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
+
+#include "dialog_font.h"
+#include "painter_state.h"
+#include "qt_values.h"
+
+namespace platform::qt {
+
+namespace {
+
+constexpr int kEditTextMargin = 2;  // between an edit's frame and its text
+constexpr int kGroupTitlePadding = 2;
+constexpr int kBevelWidth = 1;
+constexpr int kFrameWidth = 1;
+
+bool HasFocus(const WindowInfo& control, const PaintContext& context)
+{
+    return control.handle != nullptr && control.handle == context.focus;
+}
+
+QPalette PaletteFor(const WindowInfo& control, const PaintContext& context)
+{
+    QPalette palette = context.palette;
+    palette.setCurrentColorGroup(control.enabled ? QPalette::Active : QPalette::Disabled);
+    return palette;
+}
+
+void InitOption(QStyleOption& option, const WindowInfo& control, const PaintContext& context,
+                const QRect& rect)
+{
+    option.rect = rect;
+    option.palette = PaletteFor(control, context);
+    option.fontMetrics = QFontMetrics(context.font);
+    option.direction = Qt::LeftToRight;
+    option.state = QStyle::State_None;
+    if (control.enabled) option.state |= QStyle::State_Enabled;
+    // The layer's focus is keyboard focus: show it the way keyboard focus shows.
+    if (HasFocus(control, context))
+        option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+}
+
+int HorizontalAlignment(TextAlignment alignment)
+{
+    switch (alignment) {
+        case TextAlignment::Centre:
+            return Qt::AlignHCenter;
+        case TextAlignment::Right:
+            return Qt::AlignRight;
+        case TextAlignment::Left:
+            break;
+    }
+    return Qt::AlignLeft;
+}
+
+void PaintLabel(QPainter& painter, const PaintContext& context, const WindowInfo& label, const QRect& rect)
+{
+    const int flags =
+        HorizontalAlignment(label.alignment) | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic;
+    context.style->drawItemText(&painter, rect, flags, PaletteFor(label, context), label.enabled,
+                                ToQString(label.text), QPalette::WindowText);
+}
+
+void PaintGroupBox(QPainter& painter, const PaintContext& context, const WindowInfo& box, const QRect& rect)
+{
+    // An etched frame whose top edge runs through the middle of the title's line.
+    const QFontMetrics metrics(context.font);
+    const QPalette palette = PaletteFor(box, context);
+    qDrawShadeRect(&painter, rect.adjusted(0, metrics.height() / 2, 0, 0), palette, true, kFrameWidth, 0);
+
+    const QString title = ToQString(box.text);
+    if (title.isEmpty()) return;
+    // The title interrupts the frame's top edge, one character width in from its left.
+    const int indent = context.base_units.cx > 0 ? context.base_units.cx : metrics.averageCharWidth();
+    const int width =
+        metrics.size(Qt::TextShowMnemonic | Qt::TextSingleLine, title).width() + 2 * kGroupTitlePadding;
+    QRect title_rect(rect.left() + indent, rect.top(), width, metrics.height());
+    title_rect.setRight(std::min(title_rect.right(), rect.right() - indent));
+    painter.fillRect(title_rect, palette.window());
+    context.style->drawItemText(&painter, title_rect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic,
+                                palette, box.enabled, title, QPalette::WindowText);
+}
+
+void PaintPushButton(QPainter& painter, const PaintContext& context, const WindowInfo& button,
+                     const QRect& rect)
+{
+    QStyleOptionButton option;
+    InitOption(option, button, context, rect);
+    option.state |= QStyle::State_Raised;
+    option.text = ToQString(button.text);
+    option.features = button.is_default ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+    context.style->drawControl(QStyle::CE_PushButton, &option, &painter, context.widget);
+}
+
+void PaintCheckable(QPainter& painter, const PaintContext& context, const WindowInfo& button,
+                    const QRect& rect, QStyle::ControlElement element)
+{
+    QStyleOptionButton option;
+    InitOption(option, button, context, rect);
+    option.state |= button.checked ? QStyle::State_On : QStyle::State_Off;
+    option.text = ToQString(button.text);
+    context.style->drawControl(element, &option, &painter, context.widget);
+}
+
+// The QString index of the character at `index`: the layer counts characters (code points),
+// a QString counts UTF-16 units.
+int UnitIndex(const QString& text, int index)
+{
+    int units = 0;
+    for (int characters = 0; characters < index && units < text.size(); ++characters)
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+    return units;
+}
+
+void PaintEditText(QPainter& painter, const PaintContext& context, const WindowInfo& edit, const QRect& area)
+{
+    const PainterState state(painter);
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.setFont(context.font);
+    const QPalette palette = PaletteFor(edit, context);
+    const QFontMetrics metrics(context.font);
+    const QString text = ToQString(edit.text);
+    const bool focused = HasFocus(edit, context);
+    const int first = UnitIndex(text, std::min(edit.selection_start, edit.selection_end));
+    const int last = UnitIndex(text, std::max(edit.selection_start, edit.selection_end));
+    const int caret = UnitIndex(text, edit.selection_end);
+
+    // Scrolled so that the caret stays in view, as a single-line edit scrolls.
+    const int caret_x = metrics.horizontalAdvance(text.left(caret));
+    const int scroll = std::max(0, caret_x - area.width() + 1);
+    const QRect line(area.left() - scroll, area.top() + (area.height() - metrics.height()) / 2,
+                     metrics.horizontalAdvance(text) + 1, metrics.height());
+    const int text_flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    painter.setPen(palette.color(QPalette::Text));
+    painter.drawText(line, text_flags, text);
+
+    if (focused && first != last) {
+        const int left = line.left() + metrics.horizontalAdvance(text.left(first));
+        const int right = line.left() + metrics.horizontalAdvance(text.left(last));
+        const QRect selection(left, line.top(), right - left, line.height());
+        painter.fillRect(selection, palette.highlight());
+        const PainterState selected(painter);
+        painter.setClipRect(selection, Qt::IntersectClip);
+        painter.setPen(palette.color(QPalette::HighlightedText));
+        painter.drawText(line, text_flags, text);
+    }
+    if (focused) painter.fillRect(QRect(line.left() + caret_x, line.top(), 1, line.height()), palette.text());
+}
+
+void PaintEdit(QPainter& painter, const PaintContext& context, const WindowInfo& edit, const QRect& rect)
+{
+    QStyleOptionFrame frame;
+    InitOption(frame, edit, context, rect);
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = context.style->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, context.widget);
+    frame.midLineWidth = 0;
+    context.style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, context.widget);
+    const int inset = frame.lineWidth + kEditTextMargin;
+    PaintEditText(painter, context, edit, rect.adjusted(inset, frame.lineWidth, -inset, -frame.lineWidth));
+}
+
+void PaintContainedControl(QPainter& painter, const PaintContext& context, const WindowInfo& control,
+                           const QRect& rect)
+{
+    if (!control.control) return;  // a control that describes no look shows nothing
+    const ControlAppearance& look = *control.control;
+    painter.fillRect(rect, ToQColor(look.back_colour));
+    if (look.border) qDrawShadePanel(&painter, rect, context.palette, false, kBevelWidth);
+    if (look.caption.empty()) return;
+    painter.setFont(ControlQFont(look.font));
+    painter.setPen(ToQColor(look.fore_colour));
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, ToQString(look.caption));
+}
+
+}  // namespace
+
+void PaintControl(QPainter& painter, const PaintContext& context, const WindowInfo& control,
+                  const QRect& rect)
+{
+    const PainterState state(painter);
+    painter.setClipRect(rect, Qt::IntersectClip);
+    painter.setFont(context.font);
+    switch (control.kind) {
+        case WindowKind::Static:
+            PaintLabel(painter, context, control, rect);
+            return;
+        case WindowKind::GroupBox:
+            PaintGroupBox(painter, context, control, rect);
+            return;
+        case WindowKind::PushButton:
+            PaintPushButton(painter, context, control, rect);
+            return;
+        case WindowKind::RadioButton:
+            PaintCheckable(painter, context, control, rect, QStyle::CE_RadioButton);
+            return;
+        case WindowKind::CheckBox:
+            PaintCheckable(painter, context, control, rect, QStyle::CE_CheckBox);
+            return;
+        case WindowKind::Edit:
+            PaintEdit(painter, context, control, rect);
+            return;
+        case WindowKind::ContainedControl:
+            PaintContainedControl(painter, context, control, rect);
+            return;
+        case WindowKind::Dialog:
+        case WindowKind::MessageBox:
+        case WindowKind::Other:
+            return;  // nothing of their own to draw inside a window
+    }
+}
+
+}  // namespace platform::qt

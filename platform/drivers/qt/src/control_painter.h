@@ -1,0 +1,22 @@
+// Draws one child window of the layer from its record, with the style's primitives: labels with
+// their alignment and word wrap, group boxes, push buttons (the default one marked), radio
+// buttons and check boxes with their check state, edits with their text, selection and caret, and
+// contained controls from their appearance (caption in its font, fore and back colours, a bevel).
+// Everything drawn comes from the record; nothing is remembered between paints.
+#pragma once
+
+#include <QRect>
+
+#include <platform/window_view.h>
+
+#include "paint_context.h"
+
+class QPainter;
+
+namespace platform::qt {
+
+// Paints `control` into `rect` (its place in the painter's coordinates), clipped to that rect.
+void PaintControl(QPainter& painter, const PaintContext& context, const WindowInfo& control,
+                  const QRect& rect);
+
+}  // namespace platform::qt

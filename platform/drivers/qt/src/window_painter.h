@@ -1,0 +1,20 @@
+// Draws a top-level window's client area from the layer's records: the background, a message
+// box's icon and message, and every visible child in creation order (later children on top, so a
+// group box never hides the controls inside it).
+#pragma once
+
+#include <QRect>
+
+#include <platform/window_view.h>
+
+class QPainter;
+class QStyle;
+class QWidget;
+
+namespace platform::qt {
+
+// `dirty` limits the work to the children that intersect it.
+void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
+                   const QRect& dirty);
+
+}  // namespace platform::qt
