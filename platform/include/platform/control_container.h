@@ -40,7 +40,7 @@ PLATFORM_API void AfxEnableControlContainer();
 
 namespace platform {
 
-class ControlError : public std::runtime_error {
+class PLATFORM_API ControlError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/control_container.h"
 #include "platform/geometry.h"
 #include "platform/types.h"
@@ -55,6 +56,7 @@ struct WindowInfo {
     int selection_end = 0;
     TextAlignment alignment = TextAlignment::Left;
     MessageBoxIcon icon = MessageBoxIcon::None;
+    std::string caption;           // message boxes: the title bar's text (`text` is the message)
     std::optional<ControlAppearance> control;  // a contained control's look
     std::string font_name;         // top-level windows: the template's font
     int font_points = 0;
@@ -75,5 +77,13 @@ PLATFORM_API HWND FindChild(HWND parent, int id);
 PLATFORM_API int PaintCount(HWND window);
 // Whether the application's wait cursor shows.
 PLATFORM_API bool WaitCursorShown();
+// When the next armed timer is due on the current clock; nullopt when none is armed.
+PLATFORM_API std::optional<Milliseconds> NextTimerDue();
+// Why the last dialog that could not be built (DoModal answered -1) failed: the missing or
+// malformed template, the control that could not be created. Empty before any such failure.
+PLATFORM_API std::string LastDialogFailure();
+// How many temporary CWnd objects (made by FromHandle and GetDlgItem) are alive now; the loop
+// releases them when it is next idle.
+PLATFORM_API int TemporaryObjectCount();
 
 }  // namespace platform

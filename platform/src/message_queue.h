@@ -1,0 +1,24 @@
+// The one message queue: posted messages and a person's input, first in, first out.
+//
+// Keyboard input is queued without a window; it goes to the window that has the focus when the
+// loop takes it, as typed keys do.
+#pragma once
+
+#include <optional>
+
+#include "platform/messages.h"
+
+namespace platform::detail {
+
+struct QueuedMessage {
+    MSG message;
+    bool from_input = false;
+};
+
+void Enqueue(const MSG& message, bool from_input = false);
+std::optional<QueuedMessage> Dequeue();
+bool QueueEmpty();
+// The control that the last queued click will focus, or nullptr when no click is queued.
+HWND PendingClickTarget();
+
+}  // namespace platform::detail

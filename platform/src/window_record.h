@@ -1,0 +1,29 @@
+// One window of the window manager: everything the layer knows about it.
+//
+// A record extends the public view (WindowInfo) by what only the layer uses: the hosted control,
+// the paint state, the modal loop that runs for it and the CWnd objects that stand for it. The
+// window manager owns every record; a record lives from creation until its window is destroyed.
+#pragma once
+
+#include <memory>
+
+#include "platform/window_view.h"
+
+class CWnd;
+
+namespace platform::detail {
+
+struct ModalLoop;
+
+struct WindowRecord : WindowInfo {
+    std::unique_ptr<ContainedControl> site;  // the control a ContainedControl window hosts
+    UINT message_box_type = 0;               // MB_ bits, for a message box
+    int paint_count = 0;
+    bool dirty = false;
+    bool destroying = false;
+    ModalLoop* loop = nullptr;  // the modal loop that runs, or will run, for this window
+    CWnd* permanent = nullptr;  // the attached object
+    CWnd* temporary = nullptr;  // the temporary object made by FromHandle, if any
+};
+
+}  // namespace platform::detail
