@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace {
 
@@ -40,7 +41,7 @@ std::string File(const char* name)
 
 std::string TracePath(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / (std::string("nettest-e2e-") + name + ".jsonl"))
+    return (std::filesystem::temp_directory_path() / ("nettest-e2e-" + std::to_string(::getpid()) + "-" + name + ".jsonl"))
         .string();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "child_process.h"
 
@@ -47,7 +48,7 @@ e2e::ToolResult RunHost(const std::vector<std::string>& arguments)
 
 TEST(HostScreenshot, IsWrittenAfterItsTicksAndTheWindowsClose)
 {
-    const std::string path = testing::TempDir() + "qt_e2e_host_screenshot.png";
+    const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_qt_e2e_host_screenshot.png";
     std::remove(path.c_str());
     const e2e::ToolResult run =
         RunHost({"--screenshot", path, "--screenshot-after-ticks", "1", "--time-limit", "60"});

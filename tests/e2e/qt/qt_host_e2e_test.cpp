@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 #include "child_process.h"
 #include "x_session.h"
@@ -83,8 +84,8 @@ TEST(QtHostEndToEnd, AnOperatorTestsOneStationInARealWindow)
         if (!e2e::OnPath(tool)) GTEST_SKIP() << tool << " is not installed";
     }
     XSession x;
-    const std::string trace = testing::TempDir() + "qt_e2e_trace.jsonl";
-    const std::string output = testing::TempDir() + "qt_e2e_host.log";
+    const std::string trace = testing::TempDir() + std::to_string(::getpid()) + "_qt_e2e_trace.jsonl";
+    const std::string output = testing::TempDir() + std::to_string(::getpid()) + "_qt_e2e_host.log";
     e2e::ChildOptions options = x.Environment();
     options.output_file = output;
     SuppressSystemLeaks(options);

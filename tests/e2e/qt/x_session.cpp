@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace e2e {
 
@@ -55,7 +56,7 @@ XSession::XSession()
     Descriptor write_end(fds[1]);
     ChildOptions options;
     options.pass_fd = write_end.fd();
-    options.output_file = testing::TempDir() + "qt_e2e_xvfb.log";
+    options.output_file = testing::TempDir() + std::to_string(::getpid()) + "_qt_e2e_xvfb.log";
     server_ = std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", "3", "-screen",
                                                                       "0", "1024x768x24", "-nolisten", "tcp"},
                                              options);

@@ -17,6 +17,7 @@
 #include <platform/styles.h>
 #include <platform/window_view.h>
 #include <platform/wnd.h>
+#include <unistd.h>
 
 #include "qt_harness.h"
 #include "qt_test_ids.h"
@@ -312,7 +313,7 @@ TEST_F(QtDriverTest, TheWaitCursorShowsWhileTheLayerShowsIt)
 
 TEST_F(QtDriverTest, AScheduledScreenshotIsTakenAfterItsTicksAndTheWindowsClose)
 {
-    const std::string path = testing::TempDir() + "qt_driver_scheduled.png";
+    const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_qt_driver_scheduled.png";
     std::remove(path.c_str());
     QtDriverForTests().ScheduleScreenshot({path, 2, true});
     dialog.tick_interval = 1000;

@@ -16,6 +16,8 @@
 #include <platform/app.h>
 #include <platform/control_container.h>
 #include <platform/window_view.h>
+#include <unistd.h>
+#include <string>
 
 #include "top_level_view.h"
 
@@ -232,7 +234,7 @@ QRect RectInShot(HWND window)
 
 QImage Shot()
 {
-    const std::string path = testing::TempDir() + "qt_driver_shot.png";
+    const std::string path = testing::TempDir() + std::to_string(::getpid()) + "_qt_driver_shot.png";
     const std::string error = QtDriverForTests().SaveScreenshot(path);
     EXPECT_EQ(error, "");
     return QImage(QString::fromStdString(path));
