@@ -20,20 +20,6 @@
 namespace hostapp {
 namespace {
 
-class ScopedDriver {
-public:
-    explicit ScopedDriver(platform::Driver& driver) : previous_(&platform::CurrentDriver())
-    {
-        platform::SetDriver(&driver);
-    }
-    ~ScopedDriver() { platform::SetDriver(previous_); }
-    ScopedDriver(const ScopedDriver&) = delete;
-    ScopedDriver& operator=(const ScopedDriver&) = delete;
-
-private:
-    platform::Driver* previous_;
-};
-
 // Counts the test kit's failures and prints each one.
 class FailureCount {
 public:
@@ -110,7 +96,7 @@ HostRunResult RunScripted(HostRunSetup& setup)
     const std::unique_ptr<TerminalView> view =
         MakeView(setup, DriverKind::Headless, StatusLine(setup, "scripted"));
     WatchingDriver watching(session.driver(), view.get(), std::nullopt);
-    const ScopedDriver installed(watching);
+    const platform::ScopedDriver installed(watching);
     ScriptPlayer player(session, std::move(setup.script), EndAt(setup.options));
     player.Start();
 
@@ -140,7 +126,7 @@ HostRunResult RunRealTime(HostRunSetup& setup)
     const std::unique_ptr<TerminalView> view =
         MakeView(setup, DriverKind::Headless, StatusLine(setup, "Ctrl+C closes the dialog"));
     WatchingDriver watching(headless, view.get(), EndAt(setup.options));
-    const ScopedDriver installed(watching);
+    const platform::ScopedDriver installed(watching);
     SimulatedHost host(setup);
 
     HostRunResult result;
@@ -159,7 +145,7 @@ HostRunResult RunInWindows(HostRunSetup& setup, int& argc, char** argv)
     const std::unique_ptr<TerminalView> view =
         MakeView(setup, DriverKind::Qt, StatusLine(setup, "in a window"));
     WatchingDriver watching(*qt, view.get(), EndAt(setup.options));
-    const ScopedDriver installed(watching);
+    const platform::ScopedDriver installed(watching);
     SimulatedHost host(setup);
 
     HostRunResult result;

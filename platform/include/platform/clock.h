@@ -39,4 +39,16 @@ private:
 PLATFORM_API Clock& CurrentClock();
 PLATFORM_API void SetClock(Clock* clock);
 
+// Installs a clock for a scope; the previous one is back on every exit.
+class ScopedClock {
+public:
+    explicit ScopedClock(Clock& clock) : previous_(&CurrentClock()) { SetClock(&clock); }
+    ~ScopedClock() { SetClock(previous_); }
+    ScopedClock(const ScopedClock&) = delete;
+    ScopedClock& operator=(const ScopedClock&) = delete;
+
+private:
+    Clock* previous_;
+};
+
 }  // namespace platform

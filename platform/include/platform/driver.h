@@ -46,4 +46,16 @@ public:
 PLATFORM_API Driver& CurrentDriver();
 PLATFORM_API void SetDriver(Driver* driver);
 
+// Installs a driver for a scope; the previous one is back on every exit.
+class ScopedDriver {
+public:
+    explicit ScopedDriver(Driver& driver) : previous_(&CurrentDriver()) { SetDriver(&driver); }
+    ~ScopedDriver() { SetDriver(previous_); }
+    ScopedDriver(const ScopedDriver&) = delete;
+    ScopedDriver& operator=(const ScopedDriver&) = delete;
+
+private:
+    Driver* previous_;
+};
+
 }  // namespace platform

@@ -5,9 +5,10 @@
 #include <exception>
 #include <utility>
 
+#include <platform/clock.h>
+#include <platform/driver.h>
 #include <platform/window_view.h>
 
-#include "scoped_installation.h"
 #include "script.h"
 #include "scripted_operator.h"
 #include "testkit/session.h"
@@ -28,8 +29,8 @@ struct Session::Impl {
 
     platform::VirtualClock clock;
     platform::HeadlessDriver driver;
-    ScopedClock clock_installation{clock};
-    ScopedDriver driver_installation{driver};
+    platform::ScopedClock clock_installation{clock};
+    platform::ScopedDriver driver_installation{driver};
     Script script;
     ScriptedOperator op{clock};
     int budget = 10000;

@@ -8,16 +8,11 @@ namespace host_test {
 
 class VirtualTime {
 public:
-    VirtualTime() : previous_(&platform::CurrentClock()) { platform::SetClock(&clock_); }
-    ~VirtualTime() { platform::SetClock(previous_); }
-    VirtualTime(const VirtualTime&) = delete;
-    VirtualTime& operator=(const VirtualTime&) = delete;
-
     void Advance(int milliseconds) { clock_.Advance(platform::Milliseconds{milliseconds}); }
 
 private:
     platform::VirtualClock clock_;
-    platform::Clock* previous_;
+    platform::ScopedClock installed_{clock_};
 };
 
 }  // namespace host_test
