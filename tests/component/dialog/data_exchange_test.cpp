@@ -126,11 +126,15 @@ TEST_F(DataExchange, AGroupFieldThatFailsOnSavingKeepsTheDialogOpen)
     EXPECT_THAT(host.Take(), ElementsAre());
 }
 
-// A save that fails at the station field ends before the group range is asked.
+// A save that fails at the station field ends before the group range is asked: the radio
+// groups before it are saved, the group field after it is not.
 TEST_F(DataExchange, AnExchangeThatFailsAtTheStationFieldDoesNotAskTheGroupRange)
 {
+    Then([](Operator& op) { op.Click(IDC_NETTEST_LINK_STOP); });
+    Then([](Operator& op) { op.Click(IDC_NETTEST_ALL_ST); });
     Then([&](Operator& op) {
         dialog.SetDlgItemText(IDC_NETTEST_ST_NO, "123");  // longer than a person could type
+        dialog.SetDlgItemText(IDC_NETTEST_GROUP_NO, "5");
         host.Take();
         op.Click(IDOK);
     });
@@ -141,7 +145,11 @@ TEST_F(DataExchange, AnExchangeThatFailsAtTheStationFieldDoesNotAskTheGroupRange
     });
     Then([&](Operator& op) {
         EXPECT_EQ(op.FocusId(), IDC_NETTEST_ST_NO);
+        EXPECT_EQ(dialog.m_nOperation, 1);
+        EXPECT_EQ(dialog.m_nTarget, 3);
+        EXPECT_EQ(dialog.m_nUnit, 0);
         EXPECT_EQ(dialog.m_strStationNo, "123");
+        EXPECT_EQ(dialog.m_strGroupNo, "1");
         op.PressKey(Key::Escape);
     });
     EXPECT_EQ(Run(), IDCANCEL);

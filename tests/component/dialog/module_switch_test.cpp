@@ -1,6 +1,7 @@
 // Module switching with and without monitoring, between station types, with a failure at each
 // activation step; a click on the current module; the target buttons.
 #include "dialog_fixture.h"
+#include "window_events.h"
 
 namespace nettest_test {
 namespace {
@@ -93,6 +94,78 @@ TEST_F(ModuleSwitch, WhileMonitoringStopsFirstThenActivatesTheNewModule)
     EXPECT_EQ(dialog.GetCurrentUnitNo(), 1);
 }
 
+// A switch while monitoring as the window manager sees it, in order: the stop, whose label is
+// written once the timer is killed and the flag cleared (the host was told while both still
+// stood); the seven labels emptied and, for a type 5 module, the remote master status; each of
+// the 64 indicators whitened, fore colour first, and repainted before the next; then the new
+// module's labels: network, type, module, group, network number, station.
+class SwitchSequence : public ModuleSwitch {
+protected:
+    WindowEvents events{session};
+};
+
+bool ShownByActivation(const WindowEvent& event)
+{
+    const bool station = event.id >= IDC_NETTEST_STATION1 && event.id <= IDC_NETTEST_STATION64;
+    const bool label = event.id >= IDC_NETTEST_NETWORK && event.id <= IDC_NETTEST_HOST_STATUS;
+    return (event.kind == WindowEvent::Kind::Text && label) ||
+           ((event.kind == WindowEvent::Kind::Look || event.kind == WindowEvent::Kind::Paint) && station);
+}
+
+TEST_F(SwitchSequence, StopsClearsAndShowsInOrder)
+{
+    host.modules[0].record.stationType = 5;
+    host.modules[1].record.stationType = 5;
+    host.modules[1].record.groupDefined = 0;
+    host.modules[1].record.stationNo = 21;
+    FirstTick();  // every label that the activation empties now shows something
+    int stops = 0;
+    host.on_call = [&](const std::string& call) {
+        if (call == "MonitorStop") {
+            ++stops;
+            EXPECT_EQ(dialog.m_bMonitoring, TRUE);
+            EXPECT_TRUE(platform::NextTimerDue().has_value());
+        }
+    };
+    events.on_event = [&](const WindowEvent& event) {
+        if (event == WindowEvent::TextOf(IDC_NETTEST_MON_STATUS, "Monitoring stopped")) {
+            EXPECT_EQ(stops, 1);
+            EXPECT_EQ(dialog.m_bMonitoring, FALSE);
+            EXPECT_FALSE(event.timer_armed);
+        }
+    };
+    Then([&](Operator& op) {
+        EXPECT_EQ(op.Text(IDC_NETTEST_REMOTE_STATUS), "Remote master: state 0");
+        events.Take(dialog.m_hWnd);
+        op.Click(IDC_NETTEST_RD_UNIT2);
+    });
+    Then([&](Operator& op) {
+        std::vector<WindowEvent> expected = {
+            WindowEvent::TextOf(IDC_NETTEST_MON_STATUS, "Monitoring stopped")};
+        for (int id : {IDC_NETTEST_NETWORK, IDC_NETTEST_TYPE, IDC_NETTEST_MODULE_NO, IDC_NETTEST_NETWORK_NO,
+                       IDC_NETTEST_GROUP_NO_DISP, IDC_NETTEST_STATION_NO_DISP, IDC_NETTEST_HOST_STATUS,
+                       IDC_NETTEST_REMOTE_STATUS}) {
+            expected.push_back(WindowEvent::TextOf(id, ""));
+        }
+        for (int id = IDC_NETTEST_STATION1; id <= IDC_NETTEST_STATION64; ++id) {
+            expected.push_back(WindowEvent::LookOf(id, 0xFFFFFF, 0xFFFF00));
+            expected.push_back(WindowEvent::LookOf(id, 0xFFFFFF, 0xFFFFFF));
+            expected.push_back(WindowEvent::PaintOf(id));
+        }
+        expected.push_back(WindowEvent::TextOf(IDC_NETTEST_NETWORK, "Kind-2 network / topology 1"));
+        expected.push_back(WindowEvent::TextOf(IDC_NETTEST_TYPE, "Station type 5"));
+        expected.push_back(WindowEvent::TextOf(IDC_NETTEST_MODULE_NO, "2"));
+        expected.push_back(WindowEvent::TextOf(IDC_NETTEST_GROUP_NO_DISP, "(no group)"));
+        expected.push_back(WindowEvent::TextOf(IDC_NETTEST_NETWORK_NO, "2"));
+        expected.push_back(WindowEvent::TextOf(IDC_NETTEST_STATION_NO_DISP, "21"));
+        std::vector<WindowEvent> shown = events.Take(dialog.m_hWnd);
+        std::erase_if(shown, [](const WindowEvent& event) { return !ShownByActivation(event); });
+        EXPECT_THAT(shown, ElementsAreArray(expected));
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
 TEST_F(ModuleSwitch, WithMonitoringStoppedSendsNoMonitorStop)
 {
     host.steady_read.result = 1;  // the first tick fails and stops monitoring
@@ -165,8 +238,19 @@ TEST_P(SwitchToStationType, AdaptsTheRemoteStatusAndTheGroupTarget)
     const TypeChange change = GetParam();
     host.modules[1].record.stationType = change.station_type;
     Then([](Operator& op) { op.Click(IDC_NETTEST_GROUP); });
-    Then([](Operator& op) { op.Click(IDC_NETTEST_RD_UNIT2); });
     Then([&](Operator& op) {
+        host.Take();
+        op.Click(IDC_NETTEST_RD_UNIT2);
+    });
+    Then([&](Operator& op) {
+        // A replaced target is loaded into the buttons before monitoring starts.
+        std::vector<std::string> calls = {"IsWideGroupRange", "MonitorStop", "IsWideGroupRange",
+                                          "SelectUnit(1)", "GetTotalStations(0)"};
+        if (!change.group_target_kept) {
+            calls.push_back("IsWideGroupRange");
+        }
+        calls.push_back("MonitorStart(20)");
+        EXPECT_THAT(host.Take(), ElementsAreArray(calls));
         EXPECT_EQ(op.Visible(IDC_NETTEST_REMOTE_STATUS), change.remote_status_shown);
         EXPECT_EQ(op.Enabled(IDC_NETTEST_GROUP), change.group_target_kept);
         EXPECT_EQ(op.Checked(IDC_NETTEST_GROUP), change.group_target_kept);
@@ -329,6 +413,39 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TargetButtons,
                                          TargetButton{IDC_NETTEST_IND_ST, true, false},
                                          TargetButton{IDC_NETTEST_GROUP, false, true},
                                          TargetButton{IDC_NETTEST_ALL_ST, false, false}));
+
+// Each target handler sets the station number field first, then the group number field.
+TEST_F(DialogTest, TargetButtonsSetTheStationFieldBeforeTheGroupField)
+{
+    WindowEvents events{session};
+    const auto fields = [&] {
+        std::vector<WindowEvent> changes = events.Take(dialog.m_hWnd);
+        std::erase_if(changes, [](const WindowEvent& event) {
+            return event.kind != WindowEvent::Kind::Enabled ||
+                   (event.id != IDC_NETTEST_ST_NO && event.id != IDC_NETTEST_GROUP_NO);
+        });
+        return changes;
+    };
+    Then([&](Operator& op) {
+        events.Take(dialog.m_hWnd);
+        op.Click(IDC_NETTEST_GROUP);
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(fields(), ElementsAre(WindowEvent::EnabledOf(IDC_NETTEST_GROUP_NO, true)));
+        op.Click(IDC_NETTEST_IND_ST);
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(fields(), ElementsAre(WindowEvent::EnabledOf(IDC_NETTEST_ST_NO, true),
+                                          WindowEvent::EnabledOf(IDC_NETTEST_GROUP_NO, false)));
+        op.Click(IDC_NETTEST_GROUP);
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(fields(), ElementsAre(WindowEvent::EnabledOf(IDC_NETTEST_ST_NO, false),
+                                          WindowEvent::EnabledOf(IDC_NETTEST_GROUP_NO, true)));
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
 
 }  // namespace
 }  // namespace nettest_test

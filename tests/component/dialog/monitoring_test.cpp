@@ -1,9 +1,12 @@
 // The monitoring cycle: colours over several ticks, station totals, the status labels, a failed
 // read, the host's monitoring error, ticks inside and outside message boxes, closing with and
 // without monitoring, and a timer message with another identifier.
+#include <algorithm>
+
 #include <platform/messages.h>
 
 #include "dialog_fixture.h"
+#include "window_events.h"
 
 namespace nettest_test {
 namespace {
@@ -134,6 +137,107 @@ TEST_F(Monitoring, TheRemoteMasterStatusIsWrittenOnlyForStationTypeFive)
     Then([](Operator& op) {  // a type 5 module's activation empties it
         EXPECT_TRUE(op.Visible(IDC_NETTEST_REMOTE_STATUS));
         EXPECT_EQ(op.Text(IDC_NETTEST_REMOTE_STATUS), "");
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// A remote master state for which the host holds no text empties the label; it does not keep
+// what the tick wrote before it.
+TEST_F(Monitoring, ARemoteMasterStateWithoutAHostTextEmptiesTheLabel)
+{
+    host.modules[0].record.stationType = 5;
+    host.reads = {FakeHost::Read{0, Snapshot()}, FakeHost::Read{0, Snapshot()}};
+    host.reads.front().data.remoteMasterState = 2;
+    host.reads.back().data.remoteMasterState = 9;
+    Then([](Operator& op) { op.AdvanceToNextTimer(); });
+    Then([](Operator& op) {
+        EXPECT_EQ(op.Text(IDC_NETTEST_REMOTE_STATUS), "Remote master: state 2");
+        op.AdvanceToNextTimer();
+    });
+    Then([](Operator& op) {
+        EXPECT_EQ(op.Text(IDC_NETTEST_HOST_STATUS), "Host linking");
+        EXPECT_EQ(op.Text(IDC_NETTEST_REMOTE_STATUS), "");
+        EXPECT_EQ(op.Text(IDC_NETTEST_MON_STATUS), "Monitoring running");
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// What one tick does to the dialog, in order, as the window manager sees it.
+class TickSequence : public DialogTest {
+protected:
+    // The tick's events up to its last one, the monitor status; what the loop paints afterwards
+    // is not the tick's.
+    std::vector<WindowEvent> TickEvents()
+    {
+        std::vector<WindowEvent> tick = events.Take(dialog.m_hWnd);
+        const auto last = std::find(tick.begin(), tick.end(),
+                                    WindowEvent::TextOf(IDC_NETTEST_MON_STATUS, "Monitoring running"));
+        EXPECT_NE(last, tick.end()) << "the tick wrote no monitor status";
+        if (last != tick.end()) {
+            tick.erase(last + 1, tick.end());
+        }
+        return tick;
+    }
+
+    WindowEvents events{session};
+};
+
+// The timer is killed before the host's read and armed again only after the remote master
+// status, just before the monitor status; each station's fore colour comes before its back
+// colour, a state other than 0 and 1 sets no back colour, and nothing is repainted at once.
+TEST_F(TickSequence, KillsReadsWritesTheStatusAndColoursThenArmsBeforeTheMonitorStatus)
+{
+    host.modules[0].total = 3;
+    host.modules[0].record.stationType = 5;
+    host.reads = {FakeHost::Read{0, States({0, 1, 2})}};
+    host.reads.back().data.remoteMasterState = 1;
+    std::optional<bool> armed_at_read;
+    host.on_call = [&](const std::string& call) {
+        if (call == "ReadMonitorData(0)") {
+            armed_at_read = platform::NextTimerDue().has_value();
+        }
+    };
+    Then([&](Operator& op) {
+        events.Take(dialog.m_hWnd);
+        op.AdvanceToNextTimer();
+    });
+    Then([&](Operator& op) {
+        EXPECT_EQ(armed_at_read, false);
+        const std::vector<WindowEvent> tick = TickEvents();
+        EXPECT_THAT(tick,
+                    ElementsAre(WindowEvent::TextOf(IDC_NETTEST_HOST_STATUS, "Host linking"),
+                                WindowEvent::LookOf(IDC_NETTEST_STATION1, kBlack, kWhite),
+                                WindowEvent::LookOf(IDC_NETTEST_STATION1, kBlack, kCyan),
+                                WindowEvent::LookOf(IDC_NETTEST_STATION2, kBlack, kWhite),
+                                WindowEvent::LookOf(IDC_NETTEST_STATION2, kBlack, kRed),
+                                WindowEvent::LookOf(IDC_NETTEST_STATION3, kBlack, kWhite),
+                                WindowEvent::TextOf(IDC_NETTEST_REMOTE_STATUS, "Remote master: state 1"),
+                                WindowEvent::TextOf(IDC_NETTEST_MON_STATUS, "Monitoring running")));
+        for (std::size_t i = 0; i < tick.size(); ++i) {
+            EXPECT_EQ(tick[i].timer_armed, i + 1 == tick.size()) << testing::PrintToString(tick[i]);
+        }
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// The loop compares with the station total as it stands at each comparison: a total that
+// shrinks while the tick colours the stations ends the loop at the new total.
+TEST_F(TickSequence, ReadsTheStationTotalAnewAtEachComparison)
+{
+    host.modules[0].total = 16;
+    events.on_event = [this](const WindowEvent& event) {
+        if (event == WindowEvent::LookOf(IDC_NETTEST_STATION4, kBlack, kCyan)) {
+            dialog.m_wStationCount[0] = 8;
+        }
+    };
+    Then([](Operator& op) { op.AdvanceToNextTimer(); });
+    Then([](Operator& op) {
+        for (int station = 1; station <= 16; ++station) {
+            ExpectLook(op, station, station <= 8 ? Look{kBlack, kCyan} : Look{kWhite, kWhite});
+        }
         op.PressKey(Key::Escape);
     });
     EXPECT_EQ(Run(), IDCANCEL);

@@ -59,6 +59,9 @@ struct Throw {
     const char* operation;
     void (*arrange)(FakeHost& host);
     std::vector<void (*)(Operator&)> steps;
+    // The flag as the exception leaves it: the component catches nothing and cleans up nothing
+    // beyond the resource context and the wait cursor.
+    BOOL monitoring;
 };
 
 class HostThrows : public ResourceContext, public testing::WithParamInterface<Throw> {};
@@ -76,6 +79,7 @@ TEST_P(HostThrows, TheExceptionReachesTheHostWithTheContextRestored)
     EXPECT_FALSE(platform::WaitCursorShown());
     EXPECT_EQ(TestApp().WaitCursorCount(), 0);
     EXPECT_FALSE(platform::IsWindow(dialog.m_hWnd));
+    EXPECT_EQ(dialog.m_bMonitoring, scripted.monitoring);
 }
 
 void Nothing(FakeHost&) {}
@@ -98,12 +102,13 @@ void Escape(Operator& op)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, HostThrows,
-    testing::Values(Throw{"IsWideGroupRange", Nothing, {}}, Throw{"IsNetTestBarred", Wide, {}},
-                    Throw{"GetUnitCount", Nothing, {}}, Throw{"SelectUnit", Nothing, {}},
-                    Throw{"GetUnitUsable", Nothing, {}}, Throw{"GetUnitNetInfo", Nothing, {}},
-                    Throw{"GetTotalStations", Nothing, {}}, Throw{"MonitorStart", Nothing, {}},
-                    Throw{"ReadMonitorData", Nothing, {Tick}}, Throw{"MonitorStop", Nothing, {Escape}},
-                    Throw{"ExecNetTest", Nothing, {Execute}}),
+    testing::Values(Throw{"IsWideGroupRange", Nothing, {}, FALSE}, Throw{"IsNetTestBarred", Wide, {}, FALSE},
+                    Throw{"GetUnitCount", Nothing, {}, FALSE}, Throw{"SelectUnit", Nothing, {}, FALSE},
+                    Throw{"GetUnitUsable", Nothing, {}, FALSE}, Throw{"GetUnitNetInfo", Nothing, {}, FALSE},
+                    Throw{"GetTotalStations", Nothing, {}, FALSE}, Throw{"MonitorStart", Nothing, {}, FALSE},
+                    Throw{"ReadMonitorData", Nothing, {Tick}, TRUE},
+                    Throw{"MonitorStop", Nothing, {Escape}, TRUE},
+                    Throw{"ExecNetTest", Nothing, {Execute}, TRUE}),
     [](const testing::TestParamInfo<Throw>& info) { return std::string(info.param.operation); });
 
 }  // namespace

@@ -38,6 +38,17 @@ TEST_F(StartUp, ActivatesTheStartModuleWithTheDefaultsAndStartsMonitoring)
     EXPECT_EQ(dialog.GetCurrentUnitNo(), 1);
 }
 
+// What a refused start-up leaves in the radio members: the steps before the refusal have run,
+// none after it.
+struct RadioMembers {
+    int operation;
+    int target;
+    int unit;
+};
+constexpr RadioMembers kAsConstructed{-1, -1, -1};
+constexpr RadioMembers kDefaultsSet{0, 0, -1};       // refused at the start module's usability
+constexpr RadioMembers kStartModuleLoaded{0, 0, 0};  // refused by the activation of module 0
+
 // A refused start-up ends the dialog with the cancel result, stops no monitoring and leaves the
 // start module as the host set it.
 struct Refusal {
@@ -47,6 +58,7 @@ struct Refusal {
     std::uint16_t start;
     std::vector<std::string> calls;
     const char* message;  // shown before the dialog ends, or null
+    RadioMembers left;
 };
 
 std::vector<std::string> Concat(std::vector<std::string> first, const std::vector<std::string>& second)
@@ -76,6 +88,13 @@ TEST_P(StartUpRefusal, EndsWithTheCancelResultAfterExactlyTheseHostCalls)
     if (refusal.message != nullptr) {
         Then([&](Operator& op) {
             ExpectNotice(op, refusal.message);
+            // Behind it the activation has loaded the defaults and cleared the information.
+            EXPECT_TRUE(
+                platform::DescribeWindow(platform::FindChild(dialog.m_hWnd, IDC_NETTEST_RD_UNIT1))->checked);
+            EXPECT_EQ(DialogText(IDC_NETTEST_NETWORK), "");
+            EXPECT_EQ(DialogText(IDC_NETTEST_TYPE), "");
+            EXPECT_EQ(DialogText(IDC_NETTEST_MON_STATUS), "Monitoring");
+            EXPECT_EQ(op.NextTimerDue(), std::nullopt);
             op.Answer(IDOK);
         });
     }
@@ -83,6 +102,9 @@ TEST_P(StartUpRefusal, EndsWithTheCancelResultAfterExactlyTheseHostCalls)
     EXPECT_THAT(host.calls, ElementsAreArray(refusal.calls));
     EXPECT_EQ(dialog.m_bMonitoring, FALSE);
     EXPECT_EQ(dialog.GetCurrentUnitNo(), refusal.start);
+    EXPECT_EQ(dialog.m_nOperation, refusal.left.operation);
+    EXPECT_EQ(dialog.m_nTarget, refusal.left.target);
+    EXPECT_EQ(dialog.m_nUnit, refusal.left.unit);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,19 +117,22 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 0,
                 {"IsWideGroupRange", "IsWideGroupRange", "IsNetTestBarred"},
-                nullptr},
-        Refusal{"NoModules", [](FakeHost& h) { h.unit_count = 0; }, 0, EnumerationOf(0), nullptr},
+                nullptr,
+                kAsConstructed},
+        Refusal{"NoModules", [](FakeHost& h) { h.unit_count = 0; }, 0, EnumerationOf(0), nullptr,
+                kDefaultsSet},
         Refusal{"UsabilityQueryFailsForTheSecondOfThree",
                 [](FakeHost& h) {
                     h.unit_count = 3;
                     h.modules[1].usable_result = 1;
                 },
-                0, Concat(EnumerationOf(1), {"SelectUnit(1)", "GetUnitUsable"}), nullptr},
+                0, Concat(EnumerationOf(1), {"SelectUnit(1)", "GetUnitUsable"}), nullptr, kAsConstructed},
         Refusal{"StartModuleNotUsable", [](FakeHost& h) { h.modules[0].usable = 2; }, 0, EnumerationOf(1),
-                nullptr},
+                nullptr, kDefaultsSet},
         Refusal{"StartIndexAtTheModuleCount", [](FakeHost& h) { h.unit_count = 2; }, 2, EnumerationOf(2),
-                nullptr},
-        Refusal{"StartIndexFour", [](FakeHost& h) { h.unit_count = 4; }, 4, EnumerationOf(4), nullptr},
+                nullptr, kDefaultsSet},
+        Refusal{"StartIndexFour", [](FakeHost& h) { h.unit_count = 4; }, 4, EnumerationOf(4), nullptr,
+                kDefaultsSet},
         Refusal{
             "BarredAtActivation",
             [](FakeHost& h) {
@@ -118,18 +143,20 @@ INSTANTIATE_TEST_SUITE_P(
             0,
             {"IsWideGroupRange", "IsWideGroupRange", "IsNetTestBarred", "GetUnitCount", "SelectUnit(0)",
              "GetUnitUsable", "GetUnitNetInfo", "IsWideGroupRange", "IsWideGroupRange", "IsNetTestBarred"},
-            nullptr},
+            nullptr,
+            kStartModuleLoaded},
         Refusal{"SelectionFailsAtActivation", [](FakeHost& h) { h.modules[0].select_result = 1; }, 0,
-                Concat(kActivationPrefix, {"IsWideGroupRange", "SelectUnit(0)"}), nullptr},
+                Concat(kActivationPrefix, {"IsWideGroupRange", "SelectUnit(0)"}), nullptr,
+                kStartModuleLoaded},
         Refusal{"StationTotalFails", [](FakeHost& h) { h.modules[0].total_result = 3; }, 0,
                 Concat(kActivationPrefix, {"IsWideGroupRange", "SelectUnit(0)", "GetTotalStations(0)"}),
-                nullptr},
+                nullptr, kStartModuleLoaded},
         Refusal{"MonitorStartFails", [](FakeHost& h) { h.monitor_start_results = {5}; }, 0,
-                Concat(kActivationPrefix, ActivationCalls(0)), nullptr},
+                Concat(kActivationPrefix, ActivationCalls(0)), nullptr, kStartModuleLoaded},
         // Only the upper half of the 32-bit error is set: the record is still unusable.
         Refusal{"ModuleInformationUnusable", [](FakeHost& h) { h.modules[0].record.unitError = 0x00010000; },
                 0, Concat(kActivationPrefix, {"IsWideGroupRange", "SelectUnit(0)", "GetTotalStations(0)"}),
-                "The module information cannot be used."}),
+                "The module information cannot be used.", kStartModuleLoaded}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST_F(StartUp, WithoutAManagerTheDialogIsRefused)

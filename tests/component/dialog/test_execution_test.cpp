@@ -48,6 +48,8 @@ struct Request {
     const char* station;
     const char* group;
     int wide;
+    int exchanges;  // saving exchanges before the request: the handler's and a check's
+    int group_range_checks;
     const char* call;
     const char* completion;
 };
@@ -59,16 +61,23 @@ TEST_P(Requests, SendTheChosenTargetAndOperationUnderTheWaitCursor)
     const Request& request = GetParam();
     host.wide_group_range = request.wide;
     std::vector<bool> wait_cursor_during_test;
+    std::vector<bool> timer_armed_during_test;
     host.on_call = [&](const std::string& call) {
         if (call.rfind("ExecNetTest", 0) == 0) {
             wait_cursor_during_test.push_back(platform::WaitCursorShown());
+            timer_armed_during_test.push_back(platform::NextTimerDue().has_value());
         }
     };
     Choose(request.operation_button, request.target_button, request.station, request.group);
     ExecuteExpectingCompletion(request.completion);
     Then([&](Operator& op) {
-        EXPECT_EQ(host.Count(request.call), 1);
+        // Each saving exchange and each group check asks the group range once.
+        std::vector<std::string> calls(
+            static_cast<std::size_t>(request.exchanges + request.group_range_checks), "IsWideGroupRange");
+        calls.push_back(request.call);
+        EXPECT_THAT(host.Take(), testing::ElementsAreArray(calls));
         EXPECT_THAT(wait_cursor_during_test, ElementsAre(true));
+        EXPECT_THAT(timer_armed_during_test, ElementsAre(false));
         EXPECT_FALSE(platform::WaitCursorShown());
         ExpectTimerArmed(op);  // monitoring goes on
         EXPECT_EQ(host.Count("MonitorStop"), 0);
@@ -81,17 +90,17 @@ INSTANTIATE_TEST_SUITE_P(Targets, Requests,
                          testing::Values(
                              // The host station is number 255 whatever the station field holds.
                              Request{"HostLinkStart", IDC_NETTEST_LINK_START, IDC_NETTEST_OWN_ST, "", "", 0,
-                                     "ExecNetTest(1,255,0)", "Link start completed."},
+                                     1, 0, "ExecNetTest(1,255,0)", "Link start completed."},
                              Request{"StationLinkStop", IDC_NETTEST_LINK_STOP, IDC_NETTEST_IND_ST, "5", "", 0,
-                                     "ExecNetTest(1,5,1)", "Link stop completed."},
+                                     2, 0, "ExecNetTest(1,5,1)", "Link stop completed."},
                              Request{"StationEqualToTheTotal", IDC_NETTEST_LINK_START, IDC_NETTEST_IND_ST,
-                                     "16", "", 0, "ExecNetTest(1,16,0)", "Link start completed."},
+                                     "16", "", 0, 2, 0, "ExecNetTest(1,16,0)", "Link start completed."},
                              Request{"NarrowGroupNine", IDC_NETTEST_LINK_STOP, IDC_NETTEST_GROUP, "", "9", 0,
-                                     "ExecNetTest(2,9,1)", "Link stop completed."},
+                                     2, 1, "ExecNetTest(2,9,1)", "Link stop completed."},
                              Request{"WideGroupThirtyTwo", IDC_NETTEST_LINK_START, IDC_NETTEST_GROUP, "",
-                                     "32", 1, "ExecNetTest(2,32,0)", "Link start completed."},
+                                     "32", 1, 2, 1, "ExecNetTest(2,32,0)", "Link start completed."},
                              Request{"AllStationsLinkStop", IDC_NETTEST_LINK_STOP, IDC_NETTEST_ALL_ST, "", "",
-                                     0, "ExecNetTest(0,0,1)", "Link stop completed."}),
+                                     0, 1, 0, "ExecNetTest(0,0,1)", "Link stop completed."}),
                          [](const testing::TestParamInfo<Request>& info) {
                              return std::string(info.param.name);
                          });
@@ -161,6 +170,64 @@ INSTANTIATE_TEST_SUITE_P(
                     Rejection{"GroupEmpty", IDC_NETTEST_GROUP, "\b", 0, 16, kNarrowRange}),
     [](const testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
 
+// A field's text is read as atol reads it: leading blanks and a sign are taken, reading stops at
+// the first other character, and text without leading digits is 0. A person types only digits;
+// such texts come from a program writing the field, which the dialog does not stop.
+struct FieldText {
+    friend void PrintTo(const FieldText& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    int target_button;
+    const char* text;
+    int wide;
+    const char* call;     // the request sent, or null
+    const char* message;  // the rejection shown, or null
+};
+
+class FieldTexts : public TestExecution, public testing::WithParamInterface<FieldText> {};
+
+TEST_P(FieldTexts, ReadAsDecimalNumbers)
+{
+    const FieldText& field = GetParam();
+    host.wide_group_range = field.wide;
+    const bool station = field.target_button == IDC_NETTEST_IND_ST;
+    Then([&](Operator& op) { op.Click(field.target_button); });
+    Then([&](Operator& op) {
+        dialog.SetDlgItemText(station ? IDC_NETTEST_ST_NO : IDC_NETTEST_GROUP_NO, field.text);
+        host.Take();
+        op.Click(IDC_NETTEST_TESTOK);
+    });
+    Then([&](Operator& op) {
+        if (field.call != nullptr) {
+            ExpectNotice(op, "Link start completed.");
+            EXPECT_EQ(host.Count(field.call), 1);
+        } else {
+            ExpectNotice(op, field.message);
+        }
+        op.Answer(IDOK);
+    });
+    Then([](Operator& op) { op.PressKey(Key::Escape); });
+    EXPECT_EQ(Run(), IDCANCEL);
+    if (field.call == nullptr) {
+        for (const std::string& call : host.calls) {
+            EXPECT_EQ(call.rfind("ExecNetTest", 0), std::string::npos) << call;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FieldTexts,
+    testing::Values(
+        FieldText{"StationLeadingBlank", IDC_NETTEST_IND_ST, " 5", 0, "ExecNetTest(1,5,0)", nullptr},
+        FieldText{"StationPlusSign", IDC_NETTEST_IND_ST, "+7", 0, "ExecNetTest(1,7,0)", nullptr},
+        FieldText{"StationTrailingLetter", IDC_NETTEST_IND_ST, "9x", 0, "ExecNetTest(1,9,0)", nullptr},
+        FieldText{"StationMinusSign", IDC_NETTEST_IND_ST, "-3", 0, nullptr, kStationRange},
+        FieldText{"StationNoLeadingDigit", IDC_NETTEST_IND_ST, "x1", 0, nullptr, kStationRange},
+        FieldText{"WideGroupLeadingBlank", IDC_NETTEST_GROUP, " 9", 1, "ExecNetTest(2,9,0)", nullptr},
+        FieldText{"WideGroupPlusSign", IDC_NETTEST_GROUP, "+3", 1, "ExecNetTest(2,3,0)", nullptr},
+        FieldText{"WideGroupMinusSign", IDC_NETTEST_GROUP, "-1", 1, nullptr, kWideRange},
+        FieldText{"NarrowGroupSignAlone", IDC_NETTEST_GROUP, "+", 0, nullptr, kNarrowRange}),
+    [](const testing::TestParamInfo<FieldText>& info) { return std::string(info.param.name); });
+
 TEST_F(TestExecution, ForcedStartDeclinedSendsNothingAndLeavesTheTimer)
 {
     Choose(IDC_NETTEST_FORCE_START, IDC_NETTEST_OWN_ST);
@@ -217,10 +284,13 @@ TEST_F(TestExecution, AHostFailureStopsMonitoringWithoutAMessage)
         EXPECT_EQ(op.Text(IDC_NETTEST_MON_STATUS), "Monitoring stopped");
         EXPECT_EQ(op.NextTimerDue(), std::nullopt);
         EXPECT_FALSE(platform::WaitCursorShown());
+        dialog.SetDlgItemText(IDC_NETTEST_MON_STATUS, "stale");
         op.Click(IDC_NETTEST_TESTOK);  // the dialog stays usable; stopped, the failure stops again
     });
     Then([&](Operator& op) {
         EXPECT_THAT(host.Take(), ElementsAre("IsWideGroupRange", "ExecNetTest(1,255,0)", "MonitorStop"));
+        EXPECT_EQ(op.Text(IDC_NETTEST_MON_STATUS), "Monitoring stopped");  // the whole stop, once more
+        EXPECT_EQ(dialog.m_bMonitoring, FALSE);
         op.PressKey(Key::Escape);  // stopped: no further MonitorStop
     });
     EXPECT_EQ(Run(), IDCANCEL);
