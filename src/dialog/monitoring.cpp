@@ -59,7 +59,9 @@ void GCNetNwTestDlg::DispMonitorData()
         return;
     }
 
-    CString text;  // one string's storage for the tick's three labels
+    // One string's storage for the tick's three labels, kept from tick to tick so that a tick
+    // allocates nothing once it has seen its texts. Ticks never nest, so one is enough.
+    static CString text;
     const UINT host_status =
         snapshot.hostLinkState == 1 ? IDS_NETTEST_HOST_LINKING : IDS_NETTEST_HOST_NOT_LINKING;
     nettest::ShowString(m_stHostStatus, host_status, text);
