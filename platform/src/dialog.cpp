@@ -11,6 +11,7 @@
 #include "modal_loop.h"
 #include "modal_scopes.h"
 #include "platform/styles.h"
+#include "temporary_objects.h"
 #include "window_manager.h"
 
 using platform::detail::FindRecord;
@@ -94,6 +95,7 @@ struct CDialog::ModalRun {
 
     int Result() const { return loop.ended ? loop.result : -1; }
 
+    platform::detail::ModalRunScope run_scope;                      // from before the build to the end
     platform::detail::FocusRestorer focus;                          // restored last
     std::optional<platform::detail::DisabledOwner> disabled_owner;  // enabled again before that
     platform::detail::ModalLoop loop;

@@ -1,6 +1,7 @@
 // The input path. Each call first checks that a person could give this input now, then queues it;
-// the loop delivers it. Clicks go to their control; keys and typed characters to whatever has the
-// focus when the loop takes them.
+// the loop delivers it, if it can still be taken then (input_acceptance.h). Clicks go to their
+// control; keys and typed characters are given to the window that takes input now, and go to
+// whatever has the focus in it when the loop takes them.
 #include "platform/input.h"
 
 #include <cstdio>
@@ -133,7 +134,9 @@ Outcome Click(HWND control)
 Outcome PressKey(Key key, bool shift)
 {
     if (Outcome checked = CheckActiveWindow(); !checked) return checked;
-    detail::Enqueue(MSG{nullptr, WM_KEYDOWN, VirtualKey(key), shift ? detail::kShiftHeld : 0}, true);
+    detail::Enqueue(
+        MSG{detail::InnermostModalWindow(), WM_KEYDOWN, VirtualKey(key), shift ? detail::kShiftHeld : 0},
+        true);
     return Accepted();
 }
 
@@ -146,8 +149,9 @@ Outcome Type(const std::string& text)
     if (record->kind != WindowKind::Edit)
         return Refused(Named(*record) + " has the focus and is not an edit");
     if (Outcome checked = CheckCanTakeInput(target); !checked) return checked;
+    const HWND active = detail::InnermostModalWindow();
     for (std::size_t offset = 0; offset < text.size();) {
-        detail::Enqueue(MSG{nullptr, WM_CHAR, detail::NextCodePoint(text, offset), 0}, true);
+        detail::Enqueue(MSG{active, WM_CHAR, detail::NextCodePoint(text, offset), 0}, true);
     }
     return Accepted();
 }

@@ -8,24 +8,19 @@
 #include <string>
 
 #include "dialog_navigation.h"
+#include "message_box_layout.h"
 #include "message_box_style.h"
 #include "modal_loop.h"
 #include "modal_scopes.h"
 #include "platform/module.h"
 #include "platform/resource_search.h"
 #include "platform/styles.h"
-#include "utf8.h"
+#include "temporary_objects.h"
 #include "window_manager.h"
 
 namespace platform::detail {
 namespace {
 
-constexpr LONG kButtonWidth = 75;
-constexpr LONG kButtonHeight = 23;
-constexpr LONG kMargin = 12;
-constexpr LONG kIconSpace = 44;
-constexpr LONG kCharacterWidth = 7;
-constexpr LONG kLineHeight = 16;
 constexpr SIZE kScreen{1024, 768};
 
 std::string ApplicationCaption()
@@ -39,27 +34,6 @@ std::string ApplicationCaption()
     return "Message";
 }
 
-struct TextExtent {
-    LONG width;
-    LONG height;
-};
-
-TextExtent MeasureText(const std::string& text)
-{
-    LONG longest = 0;
-    LONG lines = 1;
-    std::size_t start = 0;
-    for (std::size_t end = text.find('\n');; end = text.find('\n', start)) {
-        const std::string_view line =
-            std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
-        longest = std::max<LONG>(longest, CharacterCount(line));
-        if (end == std::string::npos) break;
-        ++lines;
-        start = end + 1;
-    }
-    return {longest * kCharacterWidth, lines * kLineHeight};
-}
-
 RECT CentredOn(HWND owner, SIZE size)
 {
     RECT area{0, 0, kScreen.cx, kScreen.cy};
@@ -69,77 +43,100 @@ RECT CentredOn(HWND owner, SIZE size)
     return {left, top, left + size.cx, top + size.cy};
 }
 
-WindowRecord Child(WindowKind kind, HWND parent, int id, std::string text, DWORD style, RECT pixels)
+RECT Shifted(RECT rect, LONG dx)
+{
+    return RECT{rect.left + dx, rect.top, rect.right + dx, rect.bottom};
+}
+
+WindowRecord Frame(const std::string& text, UINT type, HWND owner, ModalLoop& loop)
+{
+    WindowRecord frame;
+    frame.kind = WindowKind::MessageBox;
+    frame.class_name = "MessageBox";
+    frame.text = text;
+    frame.caption = ApplicationCaption();
+    frame.style = WS_POPUP | WS_CAPTION | (CancelAnswerOf(type) ? WS_SYSMENU : 0);
+    frame.owner = owner;
+    frame.icon = IconOf(type);
+    frame.message_box_type = type;
+    frame.font_name = kMessageBoxFace;
+    frame.font_points = kMessageBoxPoints;
+    frame.loop = &loop;
+    return frame;
+}
+
+WindowRecord Button(HWND parent, const MessageBoxButton& button, bool first, RECT pixels)
 {
     WindowRecord child;
-    child.kind = kind;
+    child.kind = WindowKind::PushButton;
     child.parent = parent;
-    child.id = id;
-    child.text = std::move(text);
-    child.style = WS_CHILD | WS_VISIBLE | style;
+    child.id = button.id;
+    child.text = button.text;
+    child.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     child.visible = true;
-    child.tab_stop = (style & WS_TABSTOP) != 0;
+    child.tab_stop = true;
+    child.is_default = first;
     child.pixels = pixels;
     return child;
 }
 
-// The box's window with its text and buttons; destroyed again when this goes.
+// Destroys its window, and so the window's children, on every way out.
+class ScopedWindow {
+public:
+    explicit ScopedWindow(HWND window) : window_(window) {}
+    ~ScopedWindow() { DestroyWindowTree(window_); }
+    ScopedWindow(const ScopedWindow&) = delete;
+    ScopedWindow& operator=(const ScopedWindow&) = delete;
+    HWND get() const { return window_; }
+
+private:
+    HWND window_;
+};
+
+// The box's window with its text and buttons; destroyed again when this goes, also when making
+// a button fails half-way.
 class MessageBoxWindow {
 public:
     MessageBoxWindow(const std::string& text, UINT type, HWND owner, ModalLoop& loop)
+        : buttons_(ButtonsOf(type)),
+          layout_(LayOutMessageBox(text, IconOf(type) != MessageBoxIcon::None, buttons_.size())),
+          window_(CreateFrame(Frame(text, type, owner, loop), owner))
     {
-        const std::span<const MessageBoxButton> buttons = ButtonsOf(type);
-        const TextExtent extent = MeasureText(text);
-        const auto button_count = static_cast<LONG>(buttons.size());
-        const LONG buttons_width = button_count * kButtonWidth + (button_count - 1) * kMargin / 2;
-        const LONG width =
-            std::clamp<LONG>(extent.width + kIconSpace + 2 * kMargin, buttons_width + 2 * kMargin, 640);
-        const LONG height = extent.height + kButtonHeight + 4 * kMargin;
-
-        WindowRecord frame;
-        frame.kind = WindowKind::MessageBox;
-        frame.class_name = "MessageBox";
-        frame.text = text;
-        frame.caption = ApplicationCaption();
-        frame.style = WS_POPUP | WS_CAPTION | (CancelAnswerOf(type) ? WS_SYSMENU : 0);
-        frame.owner = owner;
-        frame.icon = IconOf(type);
-        frame.message_box_type = type;
-        frame.pixels = CentredOn(owner, SIZE{width, height});
-        frame.loop = &loop;
-        window_ = CreateRecord(std::move(frame)).handle;
-        loop.window = window_;
-
-        LONG left = width - kMargin - buttons_width;
-        const LONG top = height - kMargin - kButtonHeight;
-        for (const MessageBoxButton& button : buttons) {
-            const bool first = &button == &buttons.front();
-            WindowRecord& made =
-                CreateRecord(Child(WindowKind::PushButton, window_, button.id, button.text,
-                                   WS_TABSTOP | (first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                                   RECT{left, top, left + kButtonWidth, top + kButtonHeight}));
-            made.is_default = first;
-            if (first) first_button_ = made.handle;
-            left += kButtonWidth + kMargin / 2;
+        loop.window = window_.get();
+        RECT place = layout_.first_button;
+        for (const MessageBoxButton& button : buttons_) {
+            const bool first = &button == &buttons_.front();
+            const HWND made = CreateRecord(Button(window_.get(), button, first, place)).handle;
+            if (first) first_button_ = made;
+            place = Shifted(place, layout_.button_step);
         }
     }
-    ~MessageBoxWindow() { DestroyWindowTree(window_); }
     MessageBoxWindow(const MessageBoxWindow&) = delete;
     MessageBoxWindow& operator=(const MessageBoxWindow&) = delete;
 
     void Show()
     {
-        if (WindowRecord* record = FindRecord(window_)) SetVisible(*record, true);
+        if (WindowRecord* record = FindRecord(window_.get())) SetVisible(*record, true);
         FocusDialogControl(first_button_);
     }
 
 private:
-    HWND window_ = nullptr;
+    HWND CreateFrame(WindowRecord frame, HWND owner) const
+    {
+        frame.pixels = CentredOn(owner, layout_.size);
+        frame.text_area = layout_.text_area;
+        return CreateRecord(std::move(frame)).handle;
+    }
+
+    std::span<const MessageBoxButton> buttons_;
+    MessageBoxLayout layout_;
+    ScopedWindow window_;
     HWND first_button_ = nullptr;
 };
 
 int RunMessageBox(const std::string& text, UINT type)
 {
+    const ModalRunScope run;
     FocusRestorer focus;
     const HWND owner = ModalOwnerFor(nullptr);
     std::optional<DisabledOwner> disabled_owner;

@@ -1,7 +1,7 @@
 // The one message queue: posted messages and a person's input, first in, first out.
 //
-// Keyboard input is queued without a window; it goes to the window that has the focus when the
-// loop takes it, as typed keys do.
+// Keyboard input is queued for the window that took input when it was given; it goes to the
+// control that has the focus in that window when the loop takes it, as typed keys do.
 #pragma once
 
 #include <optional>

@@ -6,6 +6,7 @@
 
 #include "dialog_keys.h"
 #include "dispatch.h"
+#include "input_acceptance.h"
 #include "message_queue.h"
 #include "platform/driver.h"
 #include "temporary_objects.h"
@@ -58,30 +59,42 @@ bool IsKeyboardMessage(UINT message)
     return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR;
 }
 
-// Typed keys go to the focused window of the window that takes input, or to that window itself.
-HWND KeyboardTarget()
+// Keys go to the focused control of the window they were given to, or to that window itself.
+HWND KeyboardTarget(HWND top_level)
 {
-    HWND active = InnermostModalWindow();
-    HWND focus = FocusedWindow();
-    if (focus != nullptr && active != nullptr && TopLevelOf(focus) == active) return focus;
-    return active;
+    const HWND focus = FocusedWindow();
+    return focus != nullptr && TopLevelOf(focus) == top_level ? focus : top_level;
+}
+
+void Deliver(const MSG& message)
+{
+    if (FindRecord(message.hwnd) == nullptr) return;  // its window is gone: dropped
+    if (HandleDialogKey(message)) return;
+    SendToWindow(message.hwnd, message.message, message.wParam, message.lParam);
+}
+
+// A person's action goes where it would land now, and only if it can still be taken there; the
+// dialog's own keys (Tab, Enter, ...) work even while the focused control cannot take input.
+void DeliverInput(MSG input)
+{
+    if (!TakesInputNow(input.hwnd)) return;
+    if (IsKeyboardMessage(input.message)) {
+        input.hwnd = KeyboardTarget(input.hwnd);
+        if (HandleDialogKey(input)) return;
+    }
+    if (TakesInputNow(input.hwnd)) SendToWindow(input.hwnd, input.message, input.wParam, input.lParam);
 }
 
 bool DispatchQueuedMessage()
 {
     std::optional<QueuedMessage> queued = Dequeue();
     if (!queued) return false;
-    MSG message = queued->message;
-    if (message.hwnd == nullptr && IsKeyboardMessage(message.message)) message.hwnd = KeyboardTarget();
-    if (FindRecord(message.hwnd) == nullptr) return true;  // its window is gone: dropped
-    if (HandleDialogKey(message)) return true;
-    SendToWindow(message.hwnd, message.message, message.wParam, message.lParam);
+    if (queued->from_input) {
+        DeliverInput(queued->message);
+    } else {
+        Deliver(queued->message);
+    }
     return true;
-}
-
-int ReleaseDepthFor(int depth)
-{
-    return depth <= 1 ? 0 : depth;
 }
 
 }  // namespace
@@ -89,11 +102,11 @@ int ReleaseDepthFor(int depth)
 int RunModalLoop(ModalLoop& loop)
 {
     RunningLoopScope running(loop);
-    const int depth = ModalDepth();
+    const int run_level = ModalRunLevel();  // the run this loop belongs to
     while (!Finished(loop)) {
         if (DispatchQueuedMessage()) continue;
         if (PaintDirtyWindows()) continue;
-        ReleaseTemporaryObjects(ReleaseDepthFor(depth));
+        ReleaseTemporaryObjects(run_level);
         if (FireDueTimer()) continue;
         CurrentDriver().WaitForInput(EarliestTimerDue());
     }
@@ -113,11 +126,6 @@ HWND InnermostModalWindow()
         if (FindRecord((*it)->window) != nullptr) return (*it)->window;
     }
     return nullptr;
-}
-
-int ModalDepth()
-{
-    return static_cast<int>(RunningLoops().size());
 }
 
 }  // namespace platform::detail

@@ -3,10 +3,12 @@
 // The rules of nested loops:
 //  1. There is one queue. Whichever loop runs innermost takes every message, for any window:
 //     a message posted to an outer dialog is handled while a message box over it is open.
-//  2. A loop takes, in this order: queued messages (posted and input), then painting, then one
-//     due timer. Only when none of these is left does it release the temporary CWnd objects made
-//     while it ran and ask the driver to wait (WaitForInput with the next timer's due time).
-//  3. Only the window of the innermost loop takes a person's input (see input.h).
+//  2. A loop takes, in this order: queued messages (posted and input), then painting; then it
+//     releases the temporary CWnd objects of its run (see temporary_objects.h) and fires one due
+//     timer. Only when none of these is left does it ask the driver to wait (WaitForInput with
+//     the next timer's due time).
+//  3. Only the window of the innermost loop takes a person's input (see input.h); queued input is
+//     checked again when its turn comes (input_acceptance.h).
 //  4. A loop ends after the message during which EndModalLoop was called for its window, or as
 //     soon as its window is destroyed. An outer loop ended from inside an inner one ends when
 //     control comes back to it, after the inner loop has ended.
@@ -30,14 +32,13 @@ struct ModalLoop {
     }
 };
 
-// Runs the loop until it ends; answers its end code, or -1 when its window went away first.
+// Runs the loop until it ends; answers its end code, or -1 when its window went away first. Runs
+// inside the ModalRunScope of its dialog or message box.
 int RunModalLoop(ModalLoop& loop);
 // Ends the loop that runs (or is about to run) for this window.
 void EndModalLoop(HWND window, int result);
 
 // The window of the innermost running loop, or nullptr.
 HWND InnermostModalWindow();
-// How many loops are running now.
-int ModalDepth();
 
 }  // namespace platform::detail

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "modal_loop.h"
 #include "platform/wnd.h"
 #include "window_manager.h"
 
@@ -12,12 +11,13 @@ namespace {
 
 struct LiveObject {
     std::unique_ptr<CWnd> object;
-    int depth;
+    int run_level;  // the run that was innermost when it was made
 };
 
 struct TemporaryObjects {
     std::vector<LiveObject> live;
     std::vector<std::unique_ptr<CWnd>> spare;
+    int run_level = 0;
 };
 
 TemporaryObjects& Objects()
@@ -47,22 +47,36 @@ void Retire(LiveObject& entry)
 
 }  // namespace
 
+ModalRunScope::ModalRunScope() : level_(++Objects().run_level) {}
+
+ModalRunScope::~ModalRunScope()
+{
+    ReleaseTemporaryObjects(level_);
+    --Objects().run_level;
+}
+
+int ModalRunLevel()
+{
+    return Objects().run_level;
+}
+
 CWnd* TemporaryObjectFor(WindowRecord& record)
 {
     if (record.temporary != nullptr) return record.temporary;
     std::unique_ptr<CWnd> object = TakeSpareOrNew();
     object->m_hWnd = record.handle;
-    record.temporary = object.get();
-    Objects().live.push_back(LiveObject{std::move(object), ModalDepth()});
-    return record.temporary;
+    CWnd* const made = object.get();
+    Objects().live.push_back(LiveObject{std::move(object), ModalRunLevel()});
+    record.temporary = made;  // only once the list owns it
+    return made;
 }
 
-void ReleaseTemporaryObjects(int made_at_depth_or_deeper)
+void ReleaseTemporaryObjects(int run_level)
 {
     auto& live = Objects().live;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < live.size(); ++i) {
-        if (live[i].depth >= made_at_depth_or_deeper) {
+        if (live[i].run_level >= run_level) {
             Retire(live[i]);
         } else {
             if (kept != i) live[kept] = std::move(live[i]);

@@ -1,11 +1,13 @@
 // Temporary CWnd objects: what FromHandle and GetDlgItem hand out for windows no object is
 // attached to.
 //
-// Each is remembered with the loop depth at which it was made. A loop that goes idle releases
-// those made at its own depth or deeper (the outermost loop also those made outside any loop), so
-// an object that a handler holds while a message box runs over it stays valid until the handler's
-// own loop is idle again. Released objects are kept for reuse, so a monitoring tick that reaches
-// the same controls every second allocates nothing.
+// Each belongs to the modal run (a dialog's DoModal, or a message box) that is innermost when it
+// is made; a run counts from its start, before its window is built, so OnInitDialog's objects are
+// its dialog's. A run's loop, when idle, releases the objects of its run and of runs nested in
+// it, and a run releases them all when it ends. So an object that a handler (or OnInitDialog)
+// holds while a message box runs over it stays valid until the handler's own loop is idle again.
+// Released objects are kept for reuse, so a monitoring tick that reaches the same controls every
+// second allocates nothing.
 #pragma once
 
 class CWnd;
@@ -14,8 +16,27 @@ namespace platform::detail {
 
 struct WindowRecord;
 
+// Marks one modal run for its lifetime; on every way out it releases the run's objects.
+class ModalRunScope {
+public:
+    ModalRunScope();
+    ~ModalRunScope();
+    ModalRunScope(const ModalRunScope&) = delete;
+    ModalRunScope& operator=(const ModalRunScope&) = delete;
+
+    // How deep this run is nested: 1 for a run that starts when none is in progress.
+    int level() const { return level_; }
+
+private:
+    int level_;
+};
+
+// How many modal runs are in progress now.
+int ModalRunLevel();
+
 CWnd* TemporaryObjectFor(WindowRecord& record);
-void ReleaseTemporaryObjects(int made_at_depth_or_deeper);
+// Releases the objects made while runs of this level or deeper were innermost.
+void ReleaseTemporaryObjects(int run_level);
 int LiveTemporaryObjects();
 
 }  // namespace platform::detail

@@ -40,9 +40,12 @@ HWND NewHandle()
 
 void Unlink(const WindowRecord& record)
 {
-    std::vector<HWND>* siblings = &Table().top_levels;
-    if (WindowRecord* parent = FindRecord(record.parent)) siblings = &parent->children;
-    std::erase(*siblings, record.handle);
+    if (WindowRecord* parent = FindRecord(record.parent)) {
+        std::erase(parent->children, record.handle);
+        std::erase(parent->child_records, &record);
+    } else {
+        std::erase(Table().top_levels, record.handle);
+    }
 }
 
 bool IsWithin(HWND window, HWND ancestor)
@@ -101,6 +104,7 @@ WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(Wind
     Table().records.emplace(entered.handle, std::move(record));
     if (WindowRecord* parent = FindRecord(entered.parent)) {
         parent->children.push_back(entered.handle);
+        parent->child_records.push_back(&entered);
     } else {
         entered.parent = nullptr;
         Table().top_levels.push_back(entered.handle);
@@ -115,7 +119,12 @@ WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(Wind
             throw;
         }
     }
-    CurrentDriver().WindowCreated(entered.handle);
+    try {
+        CurrentDriver().WindowCreated(entered.handle);
+    } catch (...) {
+        DestroyWindowTree(entered.handle);  // the driver could not show it: it is not kept
+        throw;
+    }
     Invalidate(entered);
     return entered;
 }
@@ -159,9 +168,8 @@ WindowRecord* ChildWithId(HWND parent, int id)
 {
     WindowRecord* record = FindRecord(parent);
     if (record == nullptr) return nullptr;
-    for (HWND child : record->children) {
-        WindowRecord* candidate = FindRecord(child);
-        if (candidate != nullptr && candidate->id == id) return candidate;
+    for (WindowRecord* child : record->child_records) {
+        if (child->id == id) return child;
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@ WindowRecord* FindRecord(HWND window);
 // Enters a new window (its handle is assigned here) under prototype.parent, or among the
 // top-level windows when it has none, and tells the driver. `prepare` runs first, with the handle
 // assigned; when it throws, the window is removed again unannounced and the exception goes on.
+// When telling the driver throws, the window is destroyed again and the exception goes on.
 WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(WindowRecord&)>& prepare = {});
 // Destroys the window and its children (children first): WM_DESTROY, its timers killed, objects
 // detached, the record removed, then PostNcDestroy of the attached object. False for no window.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/window_view.h"
 
@@ -24,6 +25,9 @@ struct WindowRecord : WindowInfo {
     ModalLoop* loop = nullptr;  // the modal loop that runs, or will run, for this window
     CWnd* permanent = nullptr;  // the attached object
     CWnd* temporary = nullptr;  // the temporary object made by FromHandle, if any
+    // The records of `children`, in the same order, so that finding a child by id (a monitoring
+    // tick does it 64 times) reads the children without a look-up by handle for each.
+    std::vector<WindowRecord*> child_records;
 };
 
 }  // namespace platform::detail

@@ -13,7 +13,12 @@ IMPLEMENT_DYNAMIC(CWnd, CObject)
 
 CWnd::~CWnd()
 {
-    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) platform::detail::DestroyWindowTree(m_hWnd);
+    if (m_hWnd != nullptr && FromHandlePermanent(m_hWnd) == this) {
+        platform::detail::DestroyWindowTree(m_hWnd);
+        // Deleted while its window is being destroyed (from WM_DESTROY): the window goes on being
+        // destroyed without this object.
+        Detach();
+    }
     m_hWnd = nullptr;
 }
 

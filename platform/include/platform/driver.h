@@ -39,6 +39,15 @@ public:
     // pixels), measured by the toolkit; nullopt lets the layer use its own estimate. A dialog's
     // dialog units map to pixels through these: x * cx / 4, y * cy / 8.
     virtual std::optional<SIZE> FontBaseUnits(const std::string& /*face*/, int /*points*/) { return std::nullopt; }
+
+    // The size in pixels of `text` (one line, no line breaks) drawn in the font, measured by the
+    // toolkit; nullopt lets the layer use its own estimate. A message box lays its text out with
+    // it: lines wrapped at spaces to fit its widest allowed text area (see WindowInfo::text_area).
+    virtual std::optional<SIZE> TextExtent(const std::string& /*face*/, int /*points*/,
+                                           const std::string& /*text*/)
+    {
+        return std::nullopt;
+    }
 };
 
 // The driver in use. Without one the layer uses a built-in headless driver that advances a

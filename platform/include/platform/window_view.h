@@ -57,8 +57,9 @@ struct WindowInfo {
     TextAlignment alignment = TextAlignment::Left;
     MessageBoxIcon icon = MessageBoxIcon::None;
     std::string caption;           // message boxes: the title bar's text (`text` is the message)
+    RECT text_area{};              // message boxes: where the message goes (client coordinates)
     std::optional<ControlAppearance> control;  // a contained control's look
-    std::string font_name;         // top-level windows: the template's font
+    std::string font_name;         // top-level windows: the template's font (message boxes: the text's)
     int font_points = 0;
     SIZE base_units{};             // top-level windows: pixels per 4 horizontal / 8 vertical dialog units
     bool modal = false;            // a top-level window running a modal loop now

@@ -137,6 +137,34 @@ TEST_F(ModalLoopTest, ADialogDeletedInsideItsOwnLoopEndsItsRunWithMinusOne)
     EXPECT_EQ(session.Run([&] { return owner.DoModal(); }), IDCANCEL);
 }
 
+// Deletes itself while its window is being destroyed, from the window's WM_DESTROY.
+class DeletedOnDestroyDialog : public CDialog {
+public:
+    explicit DeletedOnDestroyDialog(bool& deleted) : CDialog(IDD_FORM), deleted_(deleted) {}
+    ~DeletedOnDestroyDialog() override { deleted_ = true; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_DESTROY) return CDialog::WindowProc(message, wParam, lParam);
+        delete this;
+        return 0;
+    }
+    void PostNcDestroy() override { ADD_FAILURE() << "called on a deleted object"; }
+
+private:
+    bool& deleted_;
+};
+
+TEST_F(ModalLoopTest, AnObjectDeletedWhileItsWindowIsBeingDestroyedIsNotTouchedAfterwards)
+{
+    bool deleted = false;
+    testkit::Session session;
+    session.Then([](Operator& op) { op.PressKey(Key::Escape); });
+    EXPECT_EQ(session.Run([&] { return (new DeletedOnDestroyDialog(deleted))->DoModal(); }), IDCANCEL);
+    EXPECT_TRUE(deleted);
+}
+
 TEST_F(ModalLoopTest, ASecondDoModalWhileTheRunIsInProgressAnswersMinusOne)
 {
     TestDialog dialog;
