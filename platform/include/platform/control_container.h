@@ -64,12 +64,25 @@ struct ControlFont {
 };
 
 // What a driver needs to draw a contained control: every control describes itself this way.
+//
+// The edge: `bevel` says how it looks, `border` whether it shows at all. A control that fills
+// both keeps them in step (`border` is `bevel != Bevel::None`); one that sets only `border`
+// gets the inset edge, or none without a border. ShownBevel() is what a driver draws.
 struct ControlAppearance {
+    enum class Bevel { None, Raised, Inset };
+    // Where the caption sits across the control (vertically it is always centred). Its own enum,
+    // since the window view's alignment is declared in a header that includes this one.
+    enum class Alignment { Left, Centre, Right };
+
     std::string caption;
     ControlFont font;
     COLORREF fore_colour = 0x000000;
     COLORREF back_colour = 0xFFFFFF;
     bool border = true;
+    Bevel bevel = Bevel::Inset;
+    Alignment alignment = Alignment::Centre;
+
+    Bevel ShownBevel() const { return border ? bevel : Bevel::None; }
 };
 
 // A control implementation living in a site of the window manager.

@@ -6,6 +6,7 @@
 #include <panel/registration.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace platform::panel {
@@ -19,6 +20,13 @@ Variant Long(LONG value)
 Variant Text(const char* text)
 {
     return Variant{VT_BSTR, 0, text};
+}
+
+std::vector<std::byte> BytesOf(const std::string& text)
+{
+    std::vector<std::byte> bytes(text.size());
+    std::memcpy(bytes.data(), text.data(), bytes.size());
+    return bytes;
 }
 
 class PanelProperties : public testing::Test {
@@ -39,12 +47,121 @@ TEST_F(PanelProperties, ColoursCaptionBevelAndAlignmentShowInTheAppearance)
     EXPECT_EQ(look.fore_colour, 0x000000u);
     EXPECT_EQ(look.back_colour, 0xFFFF00u);
     EXPECT_FALSE(look.border);
+    EXPECT_EQ(look.bevel, ControlAppearance::Bevel::None);
+    EXPECT_EQ(look.alignment, ControlAppearance::Alignment::Right);
     EXPECT_EQ(look.font, (ControlFont{"Arial", 9, 400, false, false, false, 0}));
 
     EXPECT_EQ(panel.GetProperty(DISPID_BACKCOLOR), Long(0xFFFF00));
     EXPECT_EQ(panel.GetProperty(DISPID_CAPTION), Text("17"));
     EXPECT_EQ(panel.GetProperty(kDispidAlignment), Long(2));
     EXPECT_EQ(panel.State().alignment, Alignment::Right);
+}
+
+using ShownBevel = ControlAppearance::Bevel;
+using ShownAlignment = ControlAppearance::Alignment;
+
+struct BevelCase {
+    const char* name;
+    Bevel bevel;
+    ShownBevel shown;
+    bool border;
+};
+
+class PanelBevel : public testing::TestWithParam<BevelCase> {};
+
+TEST_P(PanelBevel, ShowsInTheAppearanceWithTheBorderInStep)
+{
+    const BevelCase& bevel = GetParam();
+    PanelControl panel{nullptr, PanelState{}};
+    // From a different bevel, so that the call has to change what the appearance says.
+    const Bevel other = bevel.bevel == Bevel::Raised ? Bevel::None : Bevel::Raised;
+    panel.SetProperty(kDispidBevel, Long(static_cast<LONG>(other)));
+    panel.SetProperty(kDispidBevel, Long(static_cast<LONG>(bevel.bevel)));
+
+    const ControlAppearance look = panel.Appearance();
+    EXPECT_EQ(look.bevel, bevel.shown);
+    EXPECT_EQ(look.border, bevel.border);
+    EXPECT_EQ(look.ShownBevel(), bevel.shown);
+    EXPECT_EQ(look.alignment, ShownAlignment::Centre);  // the bevel leaves the caption where it was
+
+    // The same look from a record that says it.
+    PanelState state;
+    state.bevel = bevel.bevel;
+    EXPECT_EQ(MakePanelControl(nullptr, BytesOf(FormatPanelState(state)))->Appearance().bevel, bevel.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bevels, PanelBevel,
+                         testing::Values(BevelCase{"None", Bevel::None, ShownBevel::None, false},
+                                         BevelCase{"Raised", Bevel::Raised, ShownBevel::Raised, true},
+                                         BevelCase{"Inset", Bevel::Inset, ShownBevel::Inset, true}),
+                         [](const testing::TestParamInfo<BevelCase>& info) { return info.param.name; });
+
+struct AlignmentCase {
+    const char* name;
+    Alignment alignment;
+    ShownAlignment shown;
+};
+
+class PanelAlignment : public testing::TestWithParam<AlignmentCase> {};
+
+TEST_P(PanelAlignment, ShowsInTheAppearance)
+{
+    const AlignmentCase& alignment = GetParam();
+    PanelControl panel{nullptr, PanelState{}};
+    const Alignment other = alignment.alignment == Alignment::Left ? Alignment::Right : Alignment::Left;
+    panel.SetProperty(kDispidAlignment, Long(static_cast<LONG>(other)));
+    panel.SetProperty(kDispidAlignment, Long(static_cast<LONG>(alignment.alignment)));
+
+    const ControlAppearance look = panel.Appearance();
+    EXPECT_EQ(look.alignment, alignment.shown);
+    EXPECT_EQ(look.bevel, ShownBevel::Inset);  // the alignment leaves the edge as it was
+    EXPECT_TRUE(look.border);
+
+    PanelState state;
+    state.alignment = alignment.alignment;
+    EXPECT_EQ(MakePanelControl(nullptr, BytesOf(FormatPanelState(state)))->Appearance().alignment,
+              alignment.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, PanelAlignment,
+                         testing::Values(AlignmentCase{"Left", Alignment::Left, ShownAlignment::Left},
+                                         AlignmentCase{"Centre", Alignment::Centre, ShownAlignment::Centre},
+                                         AlignmentCase{"Right", Alignment::Right, ShownAlignment::Right}),
+                         [](const testing::TestParamInfo<AlignmentCase>& info) { return info.param.name; });
+
+TEST(PanelDefaults, ADefaultPanelIsInsetWithItsCaptionCentred)
+{
+    const ControlAppearance look = MakePanelControl(nullptr, {})->Appearance();
+    EXPECT_EQ(look.bevel, ShownBevel::Inset);
+    EXPECT_TRUE(look.border);
+    EXPECT_EQ(look.alignment, ShownAlignment::Centre);
+}
+
+struct ShownBevelCase {
+    bool border;
+    ShownBevel bevel;
+    ShownBevel shown;
+};
+
+// A control that knows only the border (as controls did before the bevel was described) keeps
+// its look: an inset edge with a border, none without.
+TEST(ControlAppearanceEdge, TheBorderDecidesWhetherTheBevelShows)
+{
+    const ShownBevelCase cases[] = {
+        {true, ShownBevel::Inset, ShownBevel::Inset},  {true, ShownBevel::Raised, ShownBevel::Raised},
+        {true, ShownBevel::None, ShownBevel::None},    {false, ShownBevel::Inset, ShownBevel::None},
+        {false, ShownBevel::Raised, ShownBevel::None}, {false, ShownBevel::None, ShownBevel::None},
+    };
+    for (const ShownBevelCase& edge : cases) {
+        ControlAppearance look;
+        look.border = edge.border;
+        look.bevel = edge.bevel;
+        EXPECT_EQ(look.ShownBevel(), edge.shown)
+            << "border " << edge.border << ", bevel " << static_cast<int>(edge.bevel);
+    }
+    const ControlAppearance untouched;
+    EXPECT_EQ(untouched.ShownBevel(), ShownBevel::Inset);
+    EXPECT_EQ(untouched.alignment, ShownAlignment::Centre);
 }
 
 TEST_F(PanelProperties, RefusedCallsThrowAndChangeNothing)
@@ -69,13 +186,6 @@ TEST_F(PanelProperties, RefusedCallsThrowAndChangeNothing)
     }
     EXPECT_EQ(panel.State(), before);
     EXPECT_THROW(panel.GetProperty(12345), ControlError);
-}
-
-std::vector<std::byte> BytesOf(const char* text)
-{
-    std::vector<std::byte> bytes(std::strlen(text));
-    std::memcpy(bytes.data(), text, bytes.size());
-    return bytes;
 }
 
 TEST(PanelFactory, BuildsFromTheRecordOrAsADefaultPanel)

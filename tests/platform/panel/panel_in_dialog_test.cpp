@@ -40,10 +40,14 @@ TEST_F(PanelInDialog, LoadsEachPanelFromItsRecord)
             EXPECT_EQ(station.fore_colour, 0x000000u);
             EXPECT_EQ(station.back_colour, 0x0000FFu);
             EXPECT_TRUE(station.border);
+            EXPECT_EQ(station.bevel, platform::ControlAppearance::Bevel::Raised);
+            EXPECT_EQ(station.alignment, platform::ControlAppearance::Alignment::Left);
 
             const platform::ControlAppearance plain = op.Indicator(IDC_PLAIN_PANEL);  // no record
             EXPECT_EQ(plain.caption, "");
             EXPECT_EQ(plain.back_colour, 0xFFFFFFu);
+            EXPECT_EQ(plain.bevel, platform::ControlAppearance::Bevel::Inset);
+            EXPECT_EQ(plain.alignment, platform::ControlAppearance::Alignment::Centre);
         })
         .Then([](Operator& op) { op.PressKey(Key::Escape); });
     EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);

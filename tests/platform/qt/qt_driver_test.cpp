@@ -8,11 +8,20 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPalette>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QWidget>
 
 #include <cmath>
+#include <cstdlib>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
+#include <panel/panel_control.h>
 #include <platform/control_container.h>
 #include <platform/styles.h>
 #include <platform/window_view.h>
@@ -23,6 +32,53 @@
 #include "qt_test_ids.h"
 #include "test_dialog.h"
 
+// Failures name colours by their hex code rather than their bytes.
+static void PrintTo(const QColor& colour, std::ostream* out)
+{
+    *out << colour.name().toStdString();
+}
+
+namespace platform::panel {
+
+// Test names and failures name the bevel and the alignment.
+static const char* NameOf(Bevel bevel)
+{
+    switch (bevel) {
+        case Bevel::None:
+            return "None";
+        case Bevel::Raised:
+            return "Raised";
+        case Bevel::Inset:
+            break;
+    }
+    return "Inset";
+}
+
+static const char* NameOf(Alignment alignment)
+{
+    switch (alignment) {
+        case Alignment::Left:
+            return "Left";
+        case Alignment::Right:
+            return "Right";
+        case Alignment::Centre:
+            break;
+    }
+    return "Centre";
+}
+
+static void PrintTo(Bevel bevel, std::ostream* out)
+{
+    *out << NameOf(bevel);
+}
+
+static void PrintTo(Alignment alignment, std::ostream* out)
+{
+    *out << NameOf(alignment);
+}
+
+}  // namespace platform::panel
+
 namespace {
 
 using namespace qttest;
@@ -30,6 +86,11 @@ using namespace qttest;
 const QColor kCyan(0, 255, 255);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);
+
+QSize ToQRectSize(const RECT& rect)
+{
+    return QSize(rect.right - rect.left, rect.bottom - rect.top);
+}
 
 platform::WindowInfo Describe(HWND window)
 {
@@ -105,6 +166,38 @@ TEST_F(QtDriverTest, DialogUnitsMapThroughTheBaseUnitsQtMeasures)
     EXPECT_EQ(RunDialog(), IDCANCEL);
 }
 
+struct ExtentCase {
+    const char* text;
+    const char* widest_line;
+    int lines;
+};
+
+// The text's size in the font the layer names: its widest line across, all its lines down.
+TEST(QtDriverTextExtent, IsTheWidestLineByTheHeightOfAllLines)
+{
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);  // 9 points at 96 dots per inch
+    const QFontMetrics metrics(arial);
+    const ExtentCase cases[] = {
+        {"Proceed with the test?", "Proceed with the test?", 1},
+        {"short\na much longer second line\nend", "a much longer second line", 3},
+        {"first line, the longest one\r\nsecond", "first line, the longest one", 2},  // \r\n ends a line
+        {"two\n\nparagraphs", "paragraphs", 3},
+        {"", "", 1},
+    };
+    for (const ExtentCase& c : cases) {
+        const std::optional<SIZE> extent = QtDriverForTests().TextExtent("Arial", 9, c.text);
+        ASSERT_TRUE(extent.has_value()) << c.text;
+        EXPECT_EQ(extent->cx, metrics.size(Qt::TextSingleLine, QString::fromUtf8(c.widest_line)).width())
+            << c.text;
+        EXPECT_EQ(extent->cy, c.lines * metrics.height()) << c.text;
+    }
+    EXPECT_GT(QtDriverForTests().TextExtent("Arial", 18, "wide")->cx,
+              QtDriverForTests().TextExtent("Arial", 9, "wide")->cx);
+    EXPECT_EQ(QtDriverForTests().TextExtent("", 9, "text"), std::nullopt);
+    EXPECT_EQ(QtDriverForTests().TextExtent("Arial", 0, "text"), std::nullopt);
+}
+
 TEST_F(QtDriverTest, DrawsEachControlWhereTheLayerPutsIt)
 {
     script().Then([&] {
@@ -165,6 +258,293 @@ TEST_F(QtDriverTest, EveryRepaintShowsTheLayersStateNow)
         });
     EXPECT_EQ(RunDialog(), IDCANCEL);
 }
+
+// The pixels at the middle of each side of a control's place in a shot: its edge.
+struct Edges {
+    QColor top, left, bottom, right;
+};
+
+Edges EdgesOf(const QImage& shot, const QRect& rect)
+{
+    return Edges{
+        shot.pixelColor(rect.center().x(), rect.top()), shot.pixelColor(rect.left(), rect.center().y()),
+        shot.pixelColor(rect.center().x(), rect.bottom()), shot.pixelColor(rect.right(), rect.center().y())};
+}
+
+// How far a dark caption keeps from the left and the right side of the control's place.
+struct CaptionGaps {
+    int left = -1;  // -1: no caption pixel found
+    int right = -1;
+};
+
+CaptionGaps CaptionGapsOf(const QImage& shot, const QRect& rect)
+{
+    CaptionGaps gaps;
+    for (int x = rect.left() + 1; x < rect.right(); ++x) {
+        for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+            if (shot.pixelColor(x, y).lightness() >= 100) continue;
+            if (gaps.left < 0) gaps.left = x - rect.left();
+            gaps.right = rect.right() - x;
+            break;
+        }
+    }
+    return gaps;
+}
+
+using platform::panel::Alignment;
+using platform::panel::Bevel;
+
+class QtDriverIndicatorLookTest : public QtDriverTest,
+                                  public testing::WithParamInterface<std::tuple<Bevel, Alignment>> {};
+
+// A wide black-on-cyan indicator, given each bevel and alignment at run time: the edge shows the
+// palette's light and dark shades on the sides the bevel says, and the caption keeps to its side.
+TEST_P(QtDriverIndicatorLookTest, DrawsTheBevelAndTheCaptionWhereTheAppearanceSays)
+{
+    const Bevel bevel = std::get<0>(GetParam());
+    const Alignment alignment = std::get<1>(GetParam());
+    constexpr int kNearTheEdge = 4;  // the edge, a margin and the glyph's own bearing
+    script()
+        .Then([&] {
+            CWnd* lamp = ActiveWnd().GetDlgItem(IDC_LOOK_LAMP);
+            ASSERT_NE(lamp, nullptr);
+            lamp->SetProperty(platform::panel::kDispidBevel, VT_I4, static_cast<LONG>(bevel));
+            lamp->SetProperty(platform::panel::kDispidAlignment, VT_I4, static_cast<LONG>(alignment));
+        })
+        .Then([&] {
+            const QImage shot = Shot();
+            const QRect rect = RectInShot(Control(IDC_LOOK_LAMP));
+            const QPalette palette = ViewOf(Active())->palette();
+            // As a picture stores them, eight bits a channel.
+            const QColor light(palette.color(QPalette::Active, QPalette::Light).rgb());
+            const QColor dark(palette.color(QPalette::Active, QPalette::Dark).rgb());
+            ASSERT_NE(light, dark);
+            ASSERT_NE(light, kCyan);
+            ASSERT_NE(dark, kCyan);
+
+            const Edges edges = EdgesOf(shot, rect);
+            const QColor lit = bevel == Bevel::Raised ? light : bevel == Bevel::Inset ? dark : kCyan;
+            const QColor shaded = bevel == Bevel::Raised ? dark : bevel == Bevel::Inset ? light : kCyan;
+            EXPECT_EQ(edges.top, lit);
+            EXPECT_EQ(edges.left, lit);
+            EXPECT_EQ(edges.bottom, shaded);
+            EXPECT_EQ(edges.right, shaded);
+            EXPECT_EQ(shot.pixelColor(rect.left() + 2, rect.top() + 2), kCyan);  // the back colour inside
+
+            const CaptionGaps gaps = CaptionGapsOf(shot, rect);
+            ASSERT_GE(gaps.left, 1) << "no caption shows";
+            switch (alignment) {
+                case Alignment::Left:
+                    EXPECT_LE(gaps.left, kNearTheEdge);
+                    EXPECT_GT(gaps.right, rect.width() / 2);
+                    break;
+                case Alignment::Right:
+                    EXPECT_LE(gaps.right, kNearTheEdge);
+                    EXPECT_GT(gaps.left, rect.width() / 2);
+                    break;
+                case Alignment::Centre:
+                    EXPECT_LE(std::abs(gaps.left - gaps.right), 2) << gaps.left << " and " << gaps.right;
+                    break;
+            }
+            PressKey(Qt::Key_Escape);
+        });
+    EXPECT_EQ(RunDialog(), IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, QtDriverIndicatorLookTest,
+                         testing::Combine(testing::Values(Bevel::None, Bevel::Raised, Bevel::Inset),
+                                          testing::Values(Alignment::Left, Alignment::Centre,
+                                                          Alignment::Right)),
+                         [](const testing::TestParamInfo<std::tuple<Bevel, Alignment>>& info) {
+                             return std::string(platform::panel::NameOf(std::get<0>(info.param))) + "_" +
+                                    platform::panel::NameOf(std::get<1>(info.param));
+                         });
+
+TEST_F(QtDriverTest, TheDefaultMarkGoesToThePushButtonEnterPresses)
+{
+    QImage ok_marked, ask_plain, ok_unmarked;
+    const auto focus_on = [](int id) { CWnd::FromHandle(Control(id))->SetFocus(); };
+    script()
+        .Then([&] {
+            ASSERT_EQ(FocusId(), IDC_ONE);  // not a push button: Enter presses the default one
+            ok_marked = ShotOf(Control(IDOK));
+            ask_plain = ShotOf(Control(IDC_ASK));
+            focus_on(IDC_ASK);
+        })
+        .Then([&] {
+            // A focused push button takes Enter itself: it carries the mark, the default one not.
+            ok_unmarked = ShotOf(Control(IDOK));
+            EXPECT_NE(ok_unmarked, ok_marked);
+            EXPECT_NE(ShotOf(Control(IDC_ASK)), ask_plain);
+            focus_on(IDC_BUSY);
+        })
+        .Then([&] {
+            EXPECT_EQ(ShotOf(Control(IDOK)), ok_unmarked);
+            EXPECT_EQ(ShotOf(Control(IDC_ASK)), ask_plain);
+            focus_on(IDOK);
+        })
+        .Then([&] {
+            // The focus frame tells a focused default button from one that is only the default.
+            EXPECT_NE(ShotOf(Control(IDOK)), ok_marked);
+            EXPECT_NE(ShotOf(Control(IDOK)), ok_unmarked);
+            focus_on(IDC_NUMBER);
+        })
+        .Then([&] {
+            EXPECT_EQ(ShotOf(Control(IDOK)), ok_marked);  // back with the default button
+            PressKey(Qt::Key_Escape);
+        });
+    EXPECT_EQ(RunDialog(), IDCANCEL);
+}
+
+// Runs of columns of `area` in `image` that hold a pixel other than `background`, from the left:
+// each as its first and last column.
+std::vector<std::pair<int, int>> InkedColumns(const QImage& image, const QRect& area,
+                                              const QColor& background)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        bool inked = false;
+        for (int y = area.top(); y <= area.bottom() && !inked; ++y)
+            inked = image.pixelColor(x, y) != background;
+        if (!inked) continue;
+        if (!runs.empty() && runs.back().second == x - 1) {
+            runs.back().second = x;
+        } else {
+            runs.emplace_back(x, x);
+        }
+    }
+    return runs;
+}
+
+TEST_F(QtDriverTest, AMessageBoxKeepsAMarginBetweenItsIconAndItsText)
+{
+    script()
+        .Then([] { Click(Control(IDC_ASK)); })
+        .Then([] {
+            const HWND box = Active();
+            ASSERT_EQ(Describe(box).kind, platform::WindowKind::MessageBox);
+            const QImage shot = ShotOf(box);
+            const QColor background(ViewOf(box)->palette().color(QPalette::Active, QPalette::Window).rgb());
+            // The band above the buttons, where the icon and the message lie side by side, inside
+            // the window's outline.
+            const int buttons_top = Describe(Control(IDYES)).pixels.top;
+            const QRect band(QPoint(1, 1), QPoint(shot.width() - 2, buttons_top - 1));
+            const std::vector<std::pair<int, int>> runs = InkedColumns(shot, band, background);
+            ASSERT_GE(runs.size(), 2u) << "the icon and the message";
+            const int gap = runs[1].first - runs[0].second - 1;
+            EXPECT_GE(gap, 10) << "between the icon and the message";
+            PressKeyIn(box, Qt::Key_Return);
+        })
+        .Then([] { PressKey(Qt::Key_Escape); });
+    EXPECT_EQ(RunDialog(), IDCANCEL);
+}
+
+// The widths of the message's lines as the driver lays them out in `width` pixels: a "\r\n" or
+// '\n' ends a line, and a line too wide wraps at a word boundary or, for a word wider than the
+// line, anywhere.
+std::vector<double> LinesLaidOut(const QString& message, const QFont& font, int width)
+{
+    QString text = message;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    std::vector<double> widths;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        widths.push_back(line.naturalTextWidth());
+    }
+    layout.endLayout();
+    return widths;
+}
+
+// The rightmost column of `area` with ink in rows [top, bottom), or -1.
+int RightmostInk(const QImage& image, const QRect& area, int top, int bottom)
+{
+    for (int x = area.right(); x >= area.left(); --x) {
+        for (int y = top; y < bottom; ++y) {
+            if (image.pixelColor(x, y).lightness() < 128) return x;
+        }
+    }
+    return -1;
+}
+
+struct MessageCase {
+    const char* name;
+    std::string text;
+};
+
+class QtDriverMessageTextTest : public QtDriverTest, public testing::WithParamInterface<MessageCase> {};
+
+// The layer sizes a message box through the driver's measure of the text; the text must then
+// show whole in the place the layer gives it: all of its lines, none cut at the bottom or at the
+// right.
+TEST_P(QtDriverMessageTextTest, ALongMessageShowsWholeInItsBox)
+{
+    dialog.question = GetParam().text.c_str();
+    script()
+        .Then([] { Click(Control(IDC_ASK)); })
+        .Then([] {
+            const HWND box = Active();
+            const platform::WindowInfo info = Describe(box);
+            ASSERT_EQ(info.kind, platform::WindowKind::MessageBox);
+            const QRect client(QPoint(0, 0), ToQRectSize(info.pixels));
+            const QRect area = QRect(QPoint(info.text_area.left, info.text_area.top),
+                                     QPoint(info.text_area.right - 1, info.text_area.bottom - 1));
+            ASSERT_FALSE(area.isEmpty());
+            EXPECT_TRUE(client.contains(area)) << "the text area lies inside the box";
+            EXPECT_LT(area.bottom(), Describe(Control(IDYES)).pixels.top) << "and above the buttons";
+
+            // Every line the driver makes of the text has room in the area.
+            QFont arial(QStringLiteral("Arial"));
+            arial.setPixelSize(12);  // 9 points at 96 dots per inch, the font of a message box
+            const int line_height = QFontMetrics(arial).height();
+            const std::vector<double> lines =
+                LinesLaidOut(QString::fromStdString(info.text), arial, area.width());
+            const int count = static_cast<int>(lines.size());
+            EXPECT_LE(count * line_height, area.height()) << count << " lines";
+
+            // And it shows them, each at its full width: a line cut short at the right edge, or
+            // wrapped otherwise, ends elsewhere.
+            const QImage shot = ShotOf(box);
+            const int first_top = area.top() + (area.height() - count * line_height) / 2;
+            for (int line = 0; line < count; ++line) {
+                const int top = first_top + line * line_height;
+                const int ends_at =
+                    area.left() + static_cast<int>(std::ceil(lines[static_cast<std::size_t>(line)]));
+                EXPECT_NEAR(RightmostInk(shot, area, top, top + line_height), ends_at, 3)
+                    << "line " << line + 1 << " of " << count;
+            }
+            PressKeyIn(box, Qt::Key_Return);
+        })
+        .Then([] { PressKey(Qt::Key_Escape); });
+    EXPECT_EQ(RunDialog(), IDCANCEL);
+}
+
+std::string Repeated(const std::string& text, int times)
+{
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, QtDriverMessageTextTest,
+    testing::Values(
+        MessageCase{"OneLongLine",
+                    "The test could not be carried out: station 12 of network 3 gave no answer in time."},
+        MessageCase{"ManyLines",
+                    "Line one\nLine two\nLine three\nLine four\nLine five\nLine six\n"
+                    "Line seven\nLine eight\nLine nine\nLine ten, the last and longest line"},
+        MessageCase{"CrLfLineEnds", "First line\r\nSecond line\r\nThird line, a little longer"},
+        MessageCase{
+            "AParagraphThatWraps",
+            Repeated("The station did not answer the request within the time allowed, ", 8) + "so give up."},
+        MessageCase{"AWordLongerThanALine", "Path: " + Repeated("0123456789", 14) + " not found."}),
+    [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
 struct ClickCase {
     const char* name;

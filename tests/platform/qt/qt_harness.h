@@ -62,6 +62,10 @@ public:
     {
         return QtDriverForTests().FontBaseUnits(face, points);
     }
+    std::optional<SIZE> TextExtent(const std::string& face, int points, const std::string& text) override
+    {
+        return QtDriverForTests().TextExtent(face, points, text);
+    }
 
 private:
     [[noreturn]] void Abort(const std::string& why);

@@ -14,3 +14,4 @@
 #define IDC_CYAN_LAMP 312
 #define IDC_RED_LAMP 313
 #define IDC_STATION_LAMP 314
+#define IDC_LOOK_LAMP 315

@@ -37,7 +37,7 @@ void TestDialog::DoDataExchange(CDataExchange* pDX)
 
 void TestDialog::OnAsk()
 {
-    answer = AfxMessageBox("Proceed with the test?", MB_YESNO | MB_ICONEXCLAMATION) == IDYES ? "yes" : "no";
+    answer = AfxMessageBox(question, MB_YESNO | MB_ICONEXCLAMATION) == IDYES ? "yes" : "no";
     SetDlgItemText(IDC_ANSWER, answer);
 }
 

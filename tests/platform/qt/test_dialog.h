@@ -1,7 +1,7 @@
-// The dialog the Qt driver tests show: "Ask" opens a yes/no message box and writes the answer
-// into a label, "Busy" shows the wait cursor for a moment and records what the driver showed,
-// choosing "Two" enables "Locked", which then writes into the label, and an optional timer counts
-// ticks.
+// The dialog the Qt driver tests show: "Ask" opens a yes/no message box with the question a test
+// chooses and writes the answer into a label, "Busy" shows the wait cursor for a moment and
+// records what the driver showed, choosing "Two" enables "Locked", which then writes into the
+// label, and an optional timer counts ticks.
 #pragma once
 
 #include <functional>
@@ -13,6 +13,8 @@ public:
     TestDialog();
 
     CString number;
+    // What "Ask" asks.
+    CString question = "Proceed with the test?";
     CString answer;  // the message box's last answer, "yes" or "no"
     int ticks = 0;
     UINT tick_interval = 0;  // milliseconds; 0: no timer

@@ -49,6 +49,34 @@ Variant Number(LONG value)
     return Variant{VT_I4, value, {}};
 }
 
+// The panel's own enums say what its record holds; the appearance's say what a driver draws.
+// Spelled out case by case, so that neither depends on the other's numbering.
+ControlAppearance::Bevel AppearanceBevel(Bevel bevel)
+{
+    switch (bevel) {
+        case Bevel::None:
+            return ControlAppearance::Bevel::None;
+        case Bevel::Raised:
+            return ControlAppearance::Bevel::Raised;
+        case Bevel::Inset:
+            break;
+    }
+    return ControlAppearance::Bevel::Inset;
+}
+
+ControlAppearance::Alignment AppearanceAlignment(Alignment alignment)
+{
+    switch (alignment) {
+        case Alignment::Left:
+            return ControlAppearance::Alignment::Left;
+        case Alignment::Right:
+            return ControlAppearance::Alignment::Right;
+        case Alignment::Centre:
+            break;
+    }
+    return ControlAppearance::Alignment::Centre;
+}
+
 }  // namespace
 
 PanelControl::PanelControl(HWND window, PanelState state) : window_(window), state_(std::move(state)) {}
@@ -98,8 +126,15 @@ Variant PanelControl::GetProperty(DISPID id) const
 
 ControlAppearance PanelControl::Appearance() const
 {
-    return ControlAppearance{state_.caption, state_.font, state_.fore_colour, state_.back_colour,
-                             state_.bevel != Bevel::None};
+    ControlAppearance look;
+    look.caption = state_.caption;
+    look.font = state_.font;
+    look.fore_colour = state_.fore_colour;
+    look.back_colour = state_.back_colour;
+    look.border = state_.bevel != Bevel::None;
+    look.bevel = AppearanceBevel(state_.bevel);
+    look.alignment = AppearanceAlignment(state_.alignment);
+    return look;
 }
 
 void PanelControl::Invalidate() const

@@ -19,6 +19,7 @@ namespace {
 constexpr int kEditTextMargin = 2;  // between an edit's frame and its text
 constexpr int kGroupTitlePadding = 2;
 constexpr int kBevelWidth = 1;
+constexpr int kCaptionSideMargin = 1;  // between the edge and a caption at one side
 constexpr int kFrameWidth = 1;
 
 bool HasFocus(const WindowInfo& control, const PaintContext& context)
@@ -95,8 +96,18 @@ void PaintPushButton(QPainter& painter, const PaintContext& context, const Windo
     InitOption(option, button, context, rect);
     option.state |= QStyle::State_Raised;
     option.text = ToQString(button.text);
-    option.features = button.is_default ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
+    const bool marked = button.handle != nullptr && button.handle == context.enter_button;
+    option.features = marked ? QStyleOptionButton::DefaultButton : QStyleOptionButton::None;
     context.style->drawControl(QStyle::CE_PushButton, &option, &painter, context.widget);
+    // The style shows focus on a button only as the outline it also gives the default mark; a
+    // focus frame inside tells them apart, as the focus frame of a radio button does.
+    if (HasFocus(button, context)) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(option);
+        focus.rect = context.style->subElementRect(QStyle::SE_PushButtonFocusRect, &option, context.widget);
+        focus.backgroundColor = option.palette.color(QPalette::Button);
+        context.style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, context.widget);
+    }
 }
 
 void PaintCheckable(QPainter& painter, const PaintContext& context, const WindowInfo& button,
@@ -166,17 +177,53 @@ void PaintEdit(QPainter& painter, const PaintContext& context, const WindowInfo&
     PaintEditText(painter, context, edit, rect.adjusted(inset, frame.lineWidth, -inset, -frame.lineWidth));
 }
 
+// A raised edge is light above and on the left and dark below and on the right, as if lit from
+// the top left; an inset edge the other way round.
+void PaintBevel(QPainter& painter, const PaintContext& context, const QRect& rect,
+                ControlAppearance::Bevel bevel)
+{
+    if (bevel == ControlAppearance::Bevel::None) return;
+    qDrawShadePanel(&painter, rect, context.palette, bevel == ControlAppearance::Bevel::Inset, kBevelWidth);
+}
+
+int CaptionAlignment(ControlAppearance::Alignment alignment)
+{
+    switch (alignment) {
+        case ControlAppearance::Alignment::Left:
+            return Qt::AlignLeft;
+        case ControlAppearance::Alignment::Right:
+            return Qt::AlignRight;
+        case ControlAppearance::Alignment::Centre:
+            break;
+    }
+    return Qt::AlignHCenter;
+}
+
+// Where the caption may go: inside the edge, and for a caption at one side a little off it.
+QRect CaptionArea(const QRect& rect, const ControlAppearance& look)
+{
+    const int edge = look.ShownBevel() == ControlAppearance::Bevel::None ? 0 : kBevelWidth;
+    const int side = look.alignment == ControlAppearance::Alignment::Centre ? 0 : kCaptionSideMargin;
+    return rect.adjusted(edge + side, edge, -edge - side, -edge);
+}
+
 void PaintContainedControl(QPainter& painter, const PaintContext& context, const WindowInfo& control,
                            const QRect& rect)
 {
     if (!control.control) return;  // a control that describes no look shows nothing
     const ControlAppearance& look = *control.control;
     painter.fillRect(rect, ToQColor(look.back_colour));
-    if (look.border) qDrawShadePanel(&painter, rect, context.palette, false, kBevelWidth);
+    PaintBevel(painter, context, rect, look.ShownBevel());
     if (look.caption.empty()) return;
+    // The edge frames the caption: a caption too wide for the inside is cut at the edge, never
+    // drawn over it.
+    const PainterState state(painter);
+    const QRect inside = CaptionArea(rect, look);
+    painter.setClipRect(inside, Qt::IntersectClip);
     painter.setFont(ControlQFont(look.font));
     painter.setPen(ToQColor(look.fore_colour));
-    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, ToQString(look.caption));
+    painter.drawText(inside, CaptionAlignment(look.alignment) | Qt::AlignVCenter | Qt::TextSingleLine,
+                     ToQString(look.caption));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // Draws one child window of the layer from its record, with the style's primitives: labels with
-// their alignment and word wrap, group boxes, push buttons (the default one marked), radio
-// buttons and check boxes with their check state, edits with their text, selection and caret, and
-// contained controls from their appearance (caption in its font, fore and back colours, a bevel).
+// their alignment and word wrap, group boxes, push buttons (the one Enter presses marked as the
+// default), radio buttons and check boxes with their check state, edits with their text,
+// selection and caret, and contained controls from their appearance (fore and back colours, a
+// raised, inset or no bevel, the caption in its font at the left, the centre or the right).
+// The control with the keyboard focus shows a focus frame.
 // Everything drawn comes from the record; nothing is remembered between paints.
 #pragma once
 

@@ -61,6 +61,21 @@ SIZE BaseUnitsOf(const QFont& font)
     return SIZE{static_cast<LONG>(std::lround(average)), static_cast<LONG>(QFontMetrics(font).height())};
 }
 
+QString LinesOf(const std::string& text)
+{
+    QString lines = ToQString(text);
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return lines;
+}
+
+SIZE TextExtentOf(const QFont& font, const QString& text)
+{
+    // Flags 0: every '\n' ends a line, nothing else does, as when the text is drawn in a place
+    // at least this wide.
+    const QSize size = QFontMetrics(font).size(0, text);
+    return SIZE{static_cast<LONG>(size.width()), static_cast<LONG>(size.height())};
+}
+
 }  // namespace platform::qt
 
 namespace platform {
@@ -69,6 +84,12 @@ std::optional<SIZE> QtFontBaseUnits(const std::string& face, int points)
 {
     if (face.empty() || points <= 0 || QGuiApplication::instance() == nullptr) return std::nullopt;
     return qt::BaseUnitsOf(qt::DialogFont(face, points));
+}
+
+std::optional<SIZE> QtTextExtent(const std::string& face, int points, const std::string& text)
+{
+    if (face.empty() || points <= 0 || QGuiApplication::instance() == nullptr) return std::nullopt;
+    return qt::TextExtentOf(qt::DialogFont(face, points), qt::LinesOf(text));
 }
 
 }  // namespace platform

@@ -27,4 +27,11 @@ QFont ControlQFont(const ControlFont& font);
 // The average width of "A".."Z" "a".."z" rounded, and the character height, in pixels.
 SIZE BaseUnitsOf(const QFont& font);
 
+// A layer's text as the driver lays it out: a "\r\n" line end as a single '\n'.
+QString LinesOf(const std::string& text);
+
+// The width of the widest line of `text` (see LinesOf) and the height of all of them, in pixels,
+// as drawing the text without wrapping lays it out.
+SIZE TextExtentOf(const QFont& font, const QString& text);
+
 }  // namespace platform::qt

@@ -1,5 +1,6 @@
 // What painting a window's children needs beside each child's own record: the style and palette
-// the driver draws with, the window's font and base units, and where the keyboard focus is.
+// the driver draws with, the window's font and base units, where the keyboard focus is, and which
+// push button Enter would press.
 #pragma once
 
 #include <QFont>
@@ -20,6 +21,9 @@ struct PaintContext {
     QFont font;       // the top-level window's font
     SIZE base_units;  // pixels per 4 horizontal and 8 vertical dialog units
     HWND focus = nullptr;
+    // A focused push button of the window takes Enter itself, else the window's default push
+    // button does: that one carries the default mark, as no other may. Null: Enter presses none.
+    HWND enter_button = nullptr;
 };
 
 }  // namespace platform::qt

@@ -212,6 +212,11 @@ std::optional<SIZE> QtDriver::FontBaseUnits(const std::string& face, int points)
     return QtFontBaseUnits(face, points);
 }
 
+std::optional<SIZE> QtDriver::TextExtent(const std::string& face, int points, const std::string& text)
+{
+    return QtTextExtent(face, points, text);
+}
+
 bool QtDriver::ProcessPendingEvents()
 {
     const bool handed_on = impl_->input.StartTurn();

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
+#include <QTextOption>
 #include <QWidget>
 
 #include <algorithm>
@@ -32,8 +33,11 @@ QStyle::StandardPixmap PixmapOf(MessageBoxIcon icon)
     return QStyle::SP_MessageBoxInformation;
 }
 
+// A message box's layout, as the layer sizes the box: a margin all round, the icon at the top left
+// and a margin's width between the icon and the message.
 constexpr int kMessageBoxMargin = 12;
 constexpr int kIconSize = 32;
+constexpr int kIconToText = kMessageBoxMargin;
 
 // The top of the highest button, or the bottom of the box when it has none.
 int ButtonsTop(const WindowInfo& box)
@@ -47,23 +51,49 @@ int ButtonsTop(const WindowInfo& box)
     return top;
 }
 
+// Where the message goes: the layer's text area, or for a box without one the room beside the
+// icon and above the buttons.
+QRect TextPlace(const WindowInfo& box, int text_left)
+{
+    if (box.text_area.right > box.text_area.left && box.text_area.bottom > box.text_area.top)
+        return ToQRect(box.text_area);
+    const int width = box.pixels.right - box.pixels.left;
+    const int bottom = std::max(ButtonsTop(box) - kMessageBoxMargin, kMessageBoxMargin + kIconSize);
+    return QRect(QPoint(text_left, kMessageBoxMargin), QPoint(width - kMessageBoxMargin - 1, bottom - 1));
+}
+
 // The icon at the top left, the message beside it and above the buttons, whose places the layer
-// gives.
+// gives. The layer sized the text area from the driver's own measure of the lines, wrapped at
+// spaces and, for a word longer than a line, between characters: wrapping the same way here
+// puts the same lines in it.
 void PaintMessageBoxBody(QPainter& painter, const PaintContext& context, const WindowInfo& box)
 {
     int text_left = kMessageBoxMargin;
     if (box.icon != MessageBoxIcon::None) {
         const QRect icon_place(kMessageBoxMargin, kMessageBoxMargin, kIconSize, kIconSize);
         context.style->standardIcon(PixmapOf(box.icon), nullptr, context.widget).paint(&painter, icon_place);
-        text_left = icon_place.right() + 1;
+        text_left = icon_place.right() + 1 + kIconToText;
     }
-    const int width = box.pixels.right - box.pixels.left;
-    const int bottom = std::max(ButtonsTop(box) - kMessageBoxMargin, kMessageBoxMargin + kIconSize);
-    const QRect text_place(QPoint(text_left, kMessageBoxMargin),
-                           QPoint(width - kMessageBoxMargin - 1, bottom - 1));
+    QTextOption option(Qt::AlignLeft | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const PainterState state(painter);
     painter.setFont(context.font);
-    context.style->drawItemText(&painter, text_place, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                                context.palette, true, ToQString(box.text), QPalette::WindowText);
+    painter.setPen(context.palette.color(QPalette::WindowText));
+    painter.drawText(QRectF(TextPlace(box, text_left)), LinesOf(box.text), option);
+}
+
+// The push button that Enter presses in `window`: the focused child push button (an enabled one,
+// as a disabled button cannot have taken the focus), else the default one.
+HWND EnterButton(const WindowInfo& window, HWND focus)
+{
+    HWND default_button = nullptr;
+    for (HWND handle : window.children) {
+        const std::optional<WindowInfo> child = DescribeWindow(handle);
+        if (!child || child->kind != WindowKind::PushButton) continue;
+        if (handle == focus && child->enabled) return handle;
+        if (child->is_default && default_button == nullptr) default_button = handle;
+    }
+    return default_button;
 }
 
 void PaintChildren(QPainter& painter, const PaintContext& context, const WindowInfo& parent,
@@ -95,6 +125,7 @@ void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, cons
     context.font = DialogFont(window.font_name, window.font_points);
     context.base_units = window.base_units;
     context.focus = FocusWindow();
+    context.enter_button = EnterButton(window, context.focus);
 
     painter.fillRect(dirty, context.palette.window());
     if (window.kind == WindowKind::MessageBox) PaintMessageBoxBody(painter, context, window);

@@ -48,6 +48,7 @@ public:
     void Paint(HWND window) override;
     void WaitCursorChanged(bool shown) override;
     std::optional<SIZE> FontBaseUnits(const std::string& face, int points) override;
+    std::optional<SIZE> TextExtent(const std::string& face, int points, const std::string& text) override;
 
     // One turn of input without waiting: hands the layer the next input kept from an earlier turn
     // (the driver passes a person's actions on one per turn, each after the one before has taken
@@ -82,5 +83,11 @@ bool QtDisplayAvailable();
 // rounded, and the character height, in pixels at 96 dots per inch. Needs a running
 // QGuiApplication; nullopt for an empty face or a size that is not positive.
 std::optional<SIZE> QtFontBaseUnits(const std::string& face, int points);
+
+// The size of `text` as the driver draws it in that font (the same font as QtFontBaseUnits
+// measures): the width of its widest line and the height of all its lines, a line ending at
+// each '\n' (a "\r\n" counts as one). Needs a running QGuiApplication; nullopt for an empty
+// face or a size that is not positive.
+std::optional<SIZE> QtTextExtent(const std::string& face, int points, const std::string& text);
 
 }  // namespace platform
