@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <span>
+#include <string>
 
 #include <panel/registration.h>
 #include <platform/app.h>
@@ -17,6 +18,7 @@
 #include "hostapp/operator_script.h"
 #include "hostapp/options.h"
 #include "hostapp/qt_seam.h"
+#include "hostapp/script_screenshots.h"
 #include "sim/default_scenario.h"
 #include "sim/scenario_reader.h"
 
@@ -40,17 +42,38 @@ const char* EndCodeName(int code)
     }
 }
 
-int Report(const hostapp::HostRunResult& result)
+// `why_refused`: what the host knows that makes the dialog refuse, or empty.
+int Report(const hostapp::HostRunResult& result, const std::string& why_refused)
 {
     if (result.time_limit_reached) std::cout << "Time limit reached: the dialog was closed.\n";
     if (!result.run) {
         std::cout << "The script was stopped before the dialog ended.\n";
         return kExitScriptFailed;
     }
+    if (!result.dialog_shown && result.run->end_code == IDCANCEL) {
+        std::cout << "The dialog refused to start: it ended before its window was shown ("
+                  << (why_refused.empty() ? "--trace shows the host's answers that led to it" : why_refused)
+                  << ").\n";
+    }
     std::cout << "End code: " << result.run->end_code << " (" << EndCodeName(result.run->end_code) << ")\n"
               << "Current module: index " << result.run->unit << " (Module " << result.run->unit + 1 << ")\n";
     if (result.run->end_code == -1) return kExitCannotStart;
     return result.script_failures > 0 ? kExitScriptFailed : 0;
+}
+
+// Why the dialog would refuse to start on this scenario, in the order it checks, as far as the
+// scenario shows it at the start; empty when the scenario shows no reason.
+std::string LikelyRefusal(const hostapp::HostOptions& options, const sim::Scenario& scenario)
+{
+    if (scenario.wide_group_range && scenario.test_barred) return "the scenario bars the test";
+    if (options.unit >= scenario.modules.size()) {
+        return "--unit " + std::to_string(options.unit) + " names no module: the scenario has " +
+               std::to_string(scenario.modules.size()) +
+               (scenario.modules.size() == 1 ? " module" : " modules");
+    }
+    if (!scenario.modules[options.unit].usable)
+        return "the start module, index " + std::to_string(options.unit) + ", is not usable";
+    return {};
 }
 
 }  // namespace
@@ -76,7 +99,10 @@ int main(int argc, char** argv)
         }
         scenario = options.scenario_path.empty() ? sim::DefaultScenario()
                                                  : sim::ReadScenarioFile(options.scenario_path);
-        if (!options.script_path.empty()) script = hostapp::ReadOperatorScriptFile(options.script_path);
+        if (!options.script_path.empty()) {
+            script = hostapp::ReadOperatorScriptFile(options.script_path);
+            hostapp::PlaceScriptScreenshots(script, options, hostapp::QtDriverBuilt());
+        }
         if (!options.trace_path.empty()) {
             trace_file.open(options.trace_path, std::ios::out | std::ios::trunc);
             if (!trace_file) throw hostapp::OptionsError("--trace: cannot write " + options.trace_path);
@@ -96,7 +122,8 @@ int main(int argc, char** argv)
         hostapp::HostRunSetup setup{options, scenario, std::move(script),
                                     trace_file.is_open() ? &trace_file : nullptr,
                                     hostapp::ModulesNextToExecutable()};
-        return Report(hostapp::RunHost(driver, std::move(setup), argc, argv));
+        return Report(hostapp::RunHost(driver, std::move(setup), argc, argv),
+                      LikelyRefusal(options, scenario));
     } catch (const std::exception& error) {
         std::cerr << "nettest-host: " << error.what() << '\n';
         return kExitCannotStart;

@@ -100,6 +100,22 @@ void DescribeWindow(const WindowLook& before, const WindowLook& after, std::vect
     }
 }
 
+// A dialog that opens: what it shows, as changes from a dialog that shows nothing yet (no value
+// label written, no indicator coloured, no button selected).
+void DescribeOpenedDialog(const WindowLook& window, std::vector<std::string>& lines)
+{
+    WindowLook blank = window;
+    for (ControlLook& control : blank.controls) {
+        if (IsValueLabel(control.id) && control.visible) control.text.clear();
+        if (StationOfIndicator(control.id) && control.appearance) {
+            control.appearance->fore_colour = kWhite;
+            control.appearance->back_colour = kWhite;
+        }
+        control.checked = false;
+    }
+    DescribeWindow(blank, window, lines);
+}
+
 }  // namespace
 
 std::string IndicatorLook(const platform::ControlAppearance& appearance)
@@ -124,6 +140,7 @@ std::vector<std::string> DescribeChanges(const ScreenSnapshot& before, const Scr
         const WindowLook* earlier = Find(before, window.handle);
         if (earlier == nullptr) {
             lines.push_back(Opened(window));
+            if (window.kind != platform::WindowKind::MessageBox) DescribeOpenedDialog(window, lines);
         } else if (window.kind != platform::WindowKind::MessageBox) {
             DescribeWindow(*earlier, window, lines);
         }

@@ -35,6 +35,11 @@ std::optional<int> StationOfIndicator(int id)
     return std::nullopt;
 }
 
+bool IsValueLabel(int id)
+{
+    return id >= 1290 && id <= 1299 && id != 1298;
+}
+
 std::string ControlName(int id, const std::string& caption)
 {
     if (auto station = StationOfIndicator(id)) return "Station " + std::to_string(*station);

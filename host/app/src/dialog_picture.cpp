@@ -16,9 +16,20 @@ const char* const kDim = "\x1b[2m";
 const char* const kUnderline = "\x1b[4m";
 const char* const kBold = "\x1b[1m";
 
+// The lines of a box-drawing glyph, so that frames that meet join instead of overwriting each other.
+enum Lines : unsigned { kLineUp = 1, kLineDown = 2, kLineLeft = 4, kLineRight = 8 };
+
+const char* LineGlyph(unsigned lines)
+{
+    static const char* const kGlyphs[16] = {" ", "│", "│", "│", "─", "┘", "┐", "┤",
+                                            "─", "└", "┌", "├", "─", "┴", "┬", "┼"};
+    return kGlyphs[lines & 15u];
+}
+
 struct Cell {
     std::string glyph = " ";
     std::string style;
+    unsigned lines = 0;  // of a box-drawing glyph; 0 for text
 };
 
 // A grid of cells, with the drawing operations the controls need. Positions outside are ignored.
@@ -36,9 +47,20 @@ public:
 
     void Put(int column, int row, const std::string& glyph, const std::string& style = {})
     {
-        if (column < 0 || row < 0 || column >= columns_ || row >= rows_) return;
+        if (!Inside(column, row)) return;
         Cell& cell = cells_[IndexOf(column, row)];
         cell.glyph = glyph;
+        cell.style = style;
+        cell.lines = 0;
+    }
+
+    // Adds lines to a cell; where a frame meets another, the glyph shows both (├, ┴, ┼, ...).
+    void Line(int column, int row, unsigned lines, const std::string& style = {})
+    {
+        if (!Inside(column, row)) return;
+        Cell& cell = cells_[IndexOf(column, row)];
+        cell.lines |= lines;
+        cell.glyph = LineGlyph(cell.lines);
         cell.style = style;
     }
 
@@ -66,17 +88,17 @@ public:
                const std::string& style = {})
     {
         for (int column = left + 1; column < right; ++column) {
-            Put(column, top, "─", style);
-            Put(column, bottom, "─", style);
+            Line(column, top, kLineLeft | kLineRight, style);
+            Line(column, bottom, kLineLeft | kLineRight, style);
         }
         for (int row = top + 1; row < bottom; ++row) {
-            Put(left, row, "│", style);
-            Put(right, row, "│", style);
+            Line(left, row, kLineUp | kLineDown, style);
+            Line(right, row, kLineUp | kLineDown, style);
         }
-        Put(left, top, "┌", style);
-        Put(right, top, "┐", style);
-        Put(left, bottom, "└", style);
-        Put(right, bottom, "┘", style);
+        Line(left, top, kLineDown | kLineRight, style);
+        Line(right, top, kLineDown | kLineLeft, style);
+        Line(left, bottom, kLineUp | kLineRight, style);
+        Line(right, bottom, kLineUp | kLineLeft, style);
         if (!title.empty()) Write(left + 2, top, " " + title + " ", right - left - 3, style);
     }
 
@@ -106,6 +128,11 @@ public:
     }
 
 private:
+    bool Inside(int column, int row) const
+    {
+        return column >= 0 && row >= 0 && column < columns_ && row < rows_;
+    }
+
     std::size_t IndexOf(int column, int row) const
     {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +

@@ -4,9 +4,13 @@ namespace hostapp {
 
 DriverKind ChooseDriver(const HostOptions& options, bool qt_built, bool display_present)
 {
-    // A screenshot is a picture of the Qt windows: it asks for the Qt driver.
-    const DriverRequest request = options.screenshot_path.empty() ? options.driver : DriverRequest::Qt;
-    switch (request) {
+    // The options refuse --driver qt with a script; the script's pictures are drawn apart.
+    if (!options.script_path.empty()) return DriverKind::Headless;
+    if (!options.screenshot_path.empty()) {
+        if (!qt_built) throw OptionsError("--screenshot: this build has no Qt driver to draw the picture");
+        return display_present ? DriverKind::Qt : DriverKind::QtOffscreen;
+    }
+    switch (options.driver) {
         case DriverRequest::Headless:
             return DriverKind::Headless;
         case DriverRequest::Qt:
@@ -16,7 +20,6 @@ DriverKind ChooseDriver(const HostOptions& options, bool qt_built, bool display_
         case DriverRequest::Automatic:
             break;
     }
-    if (!options.script_path.empty()) return DriverKind::Headless;
     return qt_built && display_present ? DriverKind::Qt : DriverKind::Headless;
 }
 

@@ -8,9 +8,11 @@
 #include <headless/headless_driver.h>
 #include <testkit/session.h>
 
+#include "hostapp/mirroring_driver.h"
 #include "hostapp/qt_seam.h"
 #include "hostapp/real_time_wait.h"
 #include "hostapp/script_player.h"
+#include "hostapp/script_screenshots.h"
 #include "hostapp/terminal_view.h"
 #include "hostapp/watching_driver.h"
 #include "manager/json_lines_trace.h"
@@ -87,20 +89,54 @@ std::string StatusLine(const HostRunSetup& setup, const char* how)
     return "Simulated network: " + name + " | " + how;
 }
 
-HostRunResult RunScripted(HostRunSetup& setup)
+// The pictures of a scripted run: an offscreen Qt driver that follows the windows, made only when
+// the script takes pictures.
+class ScriptScreenshots {
+public:
+    explicit ScriptScreenshots(const std::vector<ScriptCommand>& script)
+        : qt_(TakesScreenshots(script) ? MakeQtOffscreenDriver() : nullptr)
+    {
+        if (TakesScreenshots(script) && !qt_)
+            throw HostStartError("this build has no Qt driver for screenshots");
+    }
+
+    // The driver to install over `shown`: `shown` itself, or one that lets the Qt driver follow.
+    platform::Driver& Over(platform::Driver& shown)
+    {
+        if (!qt_) return shown;
+        mirroring_.emplace(shown, *qt_);
+        return *mirroring_;
+    }
+
+    ScreenshotTaker Taker()
+    {
+        if (!qt_) return {};
+        return [this](const std::string& path) {
+            std::string failure = SaveQtScreenshot(*qt_, path);
+            if (failure.empty()) std::cout << "Screenshot " << DescribeScreenshot(path) << std::endl;
+            return failure;
+        };
+    }
+
+private:
+    std::unique_ptr<platform::Driver> qt_;
+    std::optional<MirroringDriver> mirroring_;
+};
+
+// The session reports the steps it never ran when it ends, so the failures are counted after that.
+void PlayScript(HostRunSetup& setup, HostRunResult& result)
 {
-    FailureCount failures;
     testkit::Session session;
     session.SetStepBudget(1000000);
+    ScriptScreenshots screenshots(setup.script);
     SimulatedHost host(setup);
     const std::unique_ptr<TerminalView> view =
         MakeView(setup, DriverKind::Headless, StatusLine(setup, "scripted"));
-    WatchingDriver watching(session.driver(), view.get(), std::nullopt);
+    WatchingDriver watching(screenshots.Over(session.driver()), view.get(), std::nullopt);
     const platform::ScopedDriver installed(watching);
-    ScriptPlayer player(session, std::move(setup.script), EndAt(setup.options));
+    ScriptPlayer player(session, std::move(setup.script), EndAt(setup.options), screenshots.Taker());
     player.Start();
 
-    HostRunResult result;
     DialogRun run;
     if (session.Run([&] {
             run = host.Run(setup);
@@ -109,11 +145,28 @@ HostRunResult RunScripted(HostRunSetup& setup)
         result.run = run;
     }
     if (view) view->Refresh();
-    if (player.commands_not_run() > 1) {
-        testkit::ReportFailure(std::to_string(player.commands_not_run() - 1) +
-                               " further script commands were never run: the dialog had closed");
+    // The session names the command it had queued and never ran; these are the ones after it. A
+    // script that the time limit cut short has not failed.
+    if (player.time_limit_reached()) {
+        if (const ScriptCommand* first = player.first_not_run()) {
+            std::cout << "The time limit stopped the script before line " << first->line << " ("
+                      << first->written << ").\n";
+        }
+    } else if (const std::size_t further = player.commands_not_run(); further > 0) {
+        testkit::ReportFailure(
+            std::to_string(further) +
+            (further == 1 ? " further script command was" : " further script commands were") +
+            " never run: the dialog had closed");
     }
     result.time_limit_reached = player.time_limit_reached();
+    result.dialog_shown = watching.dialog_shown();
+}
+
+HostRunResult RunScripted(HostRunSetup& setup)
+{
+    const FailureCount failures;
+    HostRunResult result;
+    PlayScript(setup, result);
     result.script_failures = failures.count();
     return result;
 }
@@ -133,15 +186,18 @@ HostRunResult RunRealTime(HostRunSetup& setup)
     result.run = host.Run(setup);
     if (view) view->Refresh();
     result.time_limit_reached = watching.time_limit_reached();
+    result.dialog_shown = watching.dialog_shown();
     return result;
 }
 
-HostRunResult RunInWindows(HostRunSetup& setup, int& argc, char** argv)
+HostRunResult RunInWindows(HostRunSetup& setup, bool offscreen, int& argc, char** argv)
 {
-    const std::unique_ptr<platform::Driver> qt = MakeQtDisplayDriver(argc, argv);
+    const std::unique_ptr<platform::Driver> qt =
+        offscreen ? MakeQtOffscreenDriver() : MakeQtDisplayDriver(argc, argv);
     if (!qt) throw HostStartError("this build has no Qt driver");
     const std::string& screenshot = setup.options.screenshot_path;
-    if (!screenshot.empty()) ScheduleQtScreenshot(*qt, screenshot, setup.options.screenshot_after_ticks);
+    if (!screenshot.empty())
+        ScheduleQtScreenshot(*qt, screenshot, setup.options.screenshot_after_ticks.value_or(0));
     const std::unique_ptr<TerminalView> view =
         MakeView(setup, DriverKind::Qt, StatusLine(setup, "in a window"));
     WatchingDriver watching(*qt, view.get(), EndAt(setup.options));
@@ -151,9 +207,11 @@ HostRunResult RunInWindows(HostRunSetup& setup, int& argc, char** argv)
     HostRunResult result;
     result.run = host.Run(setup);
     result.time_limit_reached = watching.time_limit_reached();
+    result.dialog_shown = watching.dialog_shown();
     if (!screenshot.empty()) {
         const std::string failure = QtScreenshotOutcome(*qt);
         if (!failure.empty()) throw HostStartError("--screenshot: " + failure);
+        std::cout << "Screenshot written: " << screenshot << '\n';
     }
     return result;
 }
@@ -162,7 +220,8 @@ HostRunResult RunInWindows(HostRunSetup& setup, int& argc, char** argv)
 
 HostRunResult RunHost(DriverKind driver, HostRunSetup setup, int& argc, char** argv)
 {
-    if (driver == DriverKind::Qt) return RunInWindows(setup, argc, argv);
+    if (driver != DriverKind::Headless)
+        return RunInWindows(setup, driver == DriverKind::QtOffscreen, argc, argv);
     if (!setup.options.script_path.empty()) return RunScripted(setup);
     return RunRealTime(setup);
 }

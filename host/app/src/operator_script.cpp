@@ -3,6 +3,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -114,9 +115,11 @@ public:
             Command(Kind::Close);
         } else if (verb == "expect") {
             ParseExpect(rest);
+        } else if (verb == "screenshot") {
+            Command(Kind::Screenshot).text = std::string(rest);
         } else {
             Fail("unknown command \"" + std::string(verb) +
-                 "\" (commands: click, type, press, wait, answer, close, expect)");
+                 "\" (commands: click, type, press, wait, answer, close, expect, screenshot)");
         }
         return command_;
     }
@@ -233,6 +236,9 @@ std::vector<ScriptCommand> ParseOperatorScript(const std::string& text, const st
 
 std::vector<ScriptCommand> ReadOperatorScriptFile(const std::string& path)
 {
+    std::error_code no_matter;
+    // A folder opens like a file on this system, and then reads as an empty script.
+    if (std::filesystem::is_directory(path, no_matter)) throw ScriptError(path + ": is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ScriptError(path + ": cannot be opened");
     std::ostringstream text;

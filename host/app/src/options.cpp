@@ -54,13 +54,20 @@ ViewRequest ViewNamed(const std::string& name)
 
 void CheckCombination(const HostOptions& options)
 {
-    if (!options.script_path.empty() && options.driver == DriverRequest::Qt) {
+    const bool scripted = !options.script_path.empty();
+    if (scripted && options.driver == DriverRequest::Qt) {
         throw OptionsError("--script runs on the headless driver; it does not go with --driver qt");
     }
-    if (!options.screenshot_path.empty() &&
-        (options.driver == DriverRequest::Headless || !options.script_path.empty())) {
+    if (options.screenshot_after_ticks && options.screenshot_path.empty())
+        throw OptionsError("--screenshot-after-ticks goes with --screenshot FILE");
+    if (options.screenshot_after_ticks && scripted) {
         throw OptionsError(
-            "--screenshot pictures the Qt windows; it does not go with --driver headless or --script");
+            "--screenshot-after-ticks does not go with --script; a script takes its pictures with "
+            "screenshot lines");
+    }
+    if (!options.screenshot_path.empty() && !scripted && options.driver == DriverRequest::Headless) {
+        throw OptionsError(
+            "--screenshot without --script pictures the Qt windows; it does not go with --driver headless");
     }
 }
 
@@ -126,10 +133,15 @@ module and the host's strings module from the program's own folder.
   --trace FILE          write every call into the host as a JSON line
   --time-limit SECONDS  end the run cleanly after this many seconds (of virtual
                         time under a script)
-  --script FILE         carry out an operator script (headless, on virtual time)
-  --screenshot FILE     Qt only: write the windows as a PNG picture, then close
-                        them (at once, or after --screenshot-after-ticks N timer
-                        ticks, about N seconds)
+  --script FILE         carry out an operator script (headless, on virtual time;
+                        its commands are listed in host/README.md)
+  --screenshot FILE     write the dialog, and a message box open over it, as a PNG
+                        picture (needs the Qt driver). Without --script: in Qt
+                        windows (off screen where there is no display), taken at
+                        once or after --screenshot-after-ticks N timer ticks (about
+                        N seconds), then the windows close. With --script: taken
+                        at the script's "screenshot" lines that name no file, or,
+                        if it has none, just before its last command
   --help                show this text
 
 Prints the dialog's end code and the module the operator ended on. Exit status:

@@ -18,11 +18,21 @@ std::unique_ptr<platform::Driver> MakeQtDisplayDriver(int& /*argc*/, char** /*ar
     return nullptr;
 }
 
+std::unique_ptr<platform::Driver> MakeQtOffscreenDriver()
+{
+    return nullptr;
+}
+
 void ScheduleQtScreenshot(platform::Driver& /*qt_driver*/, const std::string& /*path*/, int /*after_ticks*/)
 {
 }
 
 std::string QtScreenshotOutcome(const platform::Driver& /*qt_driver*/)
+{
+    return "this build has no Qt driver";
+}
+
+std::string SaveQtScreenshot(const platform::Driver& /*qt_driver*/, const std::string& /*path*/)
 {
     return "this build has no Qt driver";
 }

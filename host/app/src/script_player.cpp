@@ -14,8 +14,11 @@ using Kind = ScriptCommand::Kind;
 using platform::Milliseconds;
 
 ScriptPlayer::ScriptPlayer(testkit::Session& session, std::vector<ScriptCommand> commands,
-                           std::optional<Milliseconds> end_at)
-    : session_(session), commands_(std::move(commands)), end_at_(end_at)
+                           std::optional<Milliseconds> end_at, ScreenshotTaker take_screenshot)
+    : session_(session),
+      commands_(std::move(commands)),
+      end_at_(end_at),
+      take_screenshot_(std::move(take_screenshot))
 {
 }
 
@@ -82,6 +85,12 @@ void ScriptPlayer::Run(const ScriptCommand& command, testkit::Operator& op)
         case Kind::Wait:
             Wait(op.Now() + Milliseconds{command.number}, command, op);
             return;
+        case Kind::Screenshot: {
+            const std::string failure =
+                take_screenshot_ ? take_screenshot_(command.text) : "this run takes no pictures";
+            if (!failure.empty()) Fail(command, failure);
+            break;
+        }
         default:
             Check(command, op);
             break;

@@ -3,9 +3,23 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <platform/window_view.h>
+
 #include "hostapp/window_closing.h"
 
 namespace hostapp {
+namespace {
+
+bool DialogVisible()
+{
+    for (HWND window : platform::TopLevelWindows()) {
+        const std::optional<platform::WindowInfo> info = platform::DescribeWindow(window);
+        if (info && info->visible && info->kind == platform::WindowKind::Dialog) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 WatchingDriver::WatchingDriver(platform::Driver& inner, TerminalView* view,
                                std::optional<platform::Milliseconds> end_at)
@@ -15,6 +29,7 @@ WatchingDriver::WatchingDriver(platform::Driver& inner, TerminalView* view,
 
 void WatchingDriver::WaitForInput(std::optional<platform::Milliseconds> deadline)
 {
+    if (!dialog_shown_) dialog_shown_ = DialogVisible();
     if (view_ != nullptr) view_->Refresh();
     if (end_at_ && platform::CurrentClock().Now() >= *end_at_) {
         time_limit_reached_ = true;

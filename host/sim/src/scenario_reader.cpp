@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +36,61 @@ std::string LineAndColumn(const std::string& text, std::size_t byte)
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
+
+// Follows the parser through the text to refuse a key given twice in one object, which the parser
+// would otherwise let the last one win silently.
+class DuplicateKeyCheck {
+public:
+    explicit DuplicateKeyCheck(const std::string& source) : source_(source) {}
+
+    bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
+    {
+        using Event = Json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                frames_.push_back(Frame{ElementPath(), event == Event::object_start, {}, {}, 0});
+                break;
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                break;
+            case Event::key: {
+                Frame& object = frames_.back();
+                object.key = parsed.get<std::string>();
+                if (std::find(object.keys.begin(), object.keys.end(), object.key) != object.keys.end())
+                    throw ScenarioError(source_, object.path + "/" + object.key, "is given twice");
+                object.keys.push_back(object.key);
+                break;
+            }
+            case Event::value:
+                ElementPath();
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        std::string path;
+        bool object = true;
+        std::vector<std::string> keys;
+        std::string key;
+        std::size_t next_index = 0;
+    };
+
+    // The path of the element that starts now, counted in its array.
+    std::string ElementPath()
+    {
+        if (frames_.empty()) return {};
+        Frame& parent = frames_.back();
+        if (parent.object) return parent.path + "/" + parent.key;
+        return parent.path + "/" + std::to_string(parent.next_index++);
+    }
+
+    const std::string& source_;
+    std::vector<Frame> frames_;
+};
 
 // Reads one scenario, keeping the JSON path of the value at hand for its messages.
 class Reader {
@@ -383,7 +440,7 @@ Scenario ParseScenario(const std::string& text, const std::string& source)
 {
     Json root;
     try {
-        root = Json::parse(text);
+        root = Json::parse(text, DuplicateKeyCheck(source));
     } catch (const Json::parse_error& error) {
         // The library's message repeats its own position; keep only what it says is wrong.
         std::string problem = error.what();
@@ -396,6 +453,9 @@ Scenario ParseScenario(const std::string& text, const std::string& source)
 
 Scenario ReadScenarioFile(const std::string& path)
 {
+    std::error_code no_matter;
+    // A folder opens like a file on this system, and then reads as nothing.
+    if (std::filesystem::is_directory(path, no_matter)) throw ScenarioError(path, "the file", "is a folder");
     std::ifstream file(path, std::ios::binary);
     if (!file) throw ScenarioError(path, "the file", "cannot be opened");
     std::ostringstream text;

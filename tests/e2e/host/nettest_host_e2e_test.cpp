@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 namespace {
 
@@ -41,7 +41,8 @@ std::string File(const char* name)
 
 std::string TracePath(const char* name)
 {
-    return (std::filesystem::temp_directory_path() / ("nettest-e2e-" + std::to_string(::getpid()) + "-" + name + ".jsonl"))
+    return (std::filesystem::temp_directory_path() /
+            ("nettest-e2e-" + std::to_string(::getpid()) + "-" + name + ".jsonl"))
         .string();
 }
 
@@ -61,6 +62,7 @@ TEST(NettestHost, OperatorStopsAStationAndSeesItsIndicatorTurnRed)
     EXPECT_NE(outcome.output.find("Station 5: red"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << outcome.output;
     EXPECT_NE(outcome.output.find("Current module: index 0 (Module 1)"), std::string::npos) << outcome.output;
+    EXPECT_EQ(outcome.output.find("refused to start"), std::string::npos) << outcome.output;
 
     // The trace: the link stop went to the host for station 5, and the snapshots show station 5
     // linking before it took effect and stopped after.
@@ -110,6 +112,9 @@ TEST(NettestHost, BarredNetworkRefusesTheDialogBeforeItOpens)
                                     "/barred.json --view none --trace " + trace_path);
     EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
     EXPECT_NE(outcome.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("The dialog refused to start: it ended before its window was shown"),
+              std::string::npos)
+        << outcome.output;
     const std::vector<nlohmann::json> calls = ReadTrace(trace_path);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back()["op"], "IsNetTestBarred");
@@ -131,6 +136,70 @@ TEST(NettestHost, RefusesBadInputBeforeAnythingRuns)
         {"--scenario /nonexistent.json", "/nonexistent.json: at the file: cannot be opened"},
         {"--script " + scenario, scenario + ":1: unknown command \"{\""},
         {"--unit 9", "--unit needs a module index from 0 to 3, not \"9\""},
+        {"--scenario " + std::string(E2E_FILES), std::string(E2E_FILES) + ": at the file: is a folder"},
+        {"--script " + std::string(E2E_FILES), std::string(E2E_FILES) + ": is a folder"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        const Outcome outcome = RunHost(arguments);
+        EXPECT_EQ(outcome.exit_status, 2) << arguments;
+        EXPECT_NE(outcome.output.find(message), std::string::npos) << outcome.output;
+        EXPECT_EQ(outcome.output.find("End code"), std::string::npos) << "the dialog never ran";
+    }
+}
+
+// A script written to a temporary file of this process, removed when the test ends.
+class TemporaryScript {
+public:
+    TemporaryScript(const char* name, const std::string& text) : path_(TracePath(name))
+    {
+        std::ofstream(path_) << text;
+    }
+    ~TemporaryScript() { std::filesystem::remove(path_); }
+    TemporaryScript(const TemporaryScript&) = delete;
+    TemporaryScript& operator=(const TemporaryScript&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+TEST(NettestHost, CommandsLeftWhenTheDialogHasClosedFailTheRun)
+{
+    const TemporaryScript script("closed-early", "close\nwait 100\nclick 1\npress enter\n");
+    const Outcome outcome = RunHost("--view none --script " + script.path());
+    EXPECT_EQ(outcome.exit_status, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("script line 2 (wait 100) was never run"), std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("2 further script commands were never run: the dialog had closed"),
+              std::string::npos)
+        << outcome.output;
+}
+
+TEST(NettestHost, ScriptCutShortByTheTimeLimitHasNotFailed)
+{
+    const TemporaryScript script("time-limit",
+                                 "wait 1500\nclick Force link start\nclick Execute test\n"
+                                 "wait 5000\nanswer yes\nclose\n");
+    const Outcome outcome = RunHost("--view none --time-limit 3 --script " + script.path());
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("The time limit stopped the script before line 5 (answer yes)."),
+              std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("Time limit reached: the dialog was closed."), std::string::npos)
+        << outcome.output;
+    EXPECT_NE(outcome.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << outcome.output;
+}
+
+TEST(NettestHost, RefusesScreenshotsBeforeTheRunWhereTheBuildCannotDrawThem)
+{
+    if (NETTEST_HOST_HAS_QT) GTEST_SKIP() << "this build has the Qt driver, which draws the pictures";
+    const TemporaryScript script("screenshot-script", "wait 1000\nscreenshot shot.png\nclose\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--script " + script.path(),
+         script.path() + ":2: screenshot needs the Qt driver to draw the picture, and this build has none"},
+        {"--script " + File("stop_station.txt") + " --screenshot shot.png",
+         "--screenshot: this build has no Qt driver to draw the picture"},
     };
     for (const auto& [arguments, message] : cases) {
         const Outcome outcome = RunHost(arguments);

@@ -76,4 +76,22 @@ TEST(ChangeLines, ReportsMessageBoxesOpeningAndClosing)
               std::vector<std::string>{"message box closed"});
 }
 
+TEST(ChangeLines, TellsWhatADialogShowsWhenItOpens)
+{
+    ControlLook caption = Label(0, "Network info.");
+    ControlLook hidden_status = Label(1296, "");
+    hidden_status.visible = false;
+    ControlLook module = Label(1282, "Module 1");
+    module.kind = WindowKind::RadioButton;
+    module.checked = true;
+    ControlLook other_module = Label(1283, "Module 2");
+    other_module.kind = WindowKind::RadioButton;
+    const ScreenSnapshot opened{
+        Dialog({caption, Label(1290, "Loop net"), Label(1299, ""), hidden_status, module, other_module,
+                Indicator(1, 0, 0xFFFF00), Indicator(2, 0xFFFFFF, 0xFFFFFF)})};
+    EXPECT_EQ(hostapp::DescribeChanges({}, opened),
+              (std::vector<std::string>{"window \"Network test\" opened", "Network: \"Loop net\"",
+                                        "Module 1: selected", "Station 1: cyan"}));
+}
+
 }  // namespace

@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Mistake{
             "UnknownCommand", "wait 10\nclik 1302\n",
-            "s.txt:2: unknown command \"clik\" (commands: click, type, press, wait, answer, close, expect)"},
+            "s.txt:2: unknown command \"clik\" (commands: click, type, press, wait, answer, close, expect, "
+            "screenshot)"},
         Mistake{"ClickWithoutControl", "click", "s.txt:1: click needs a control id or caption"},
         Mistake{"IdTooLarge", "click 70000", "s.txt:1: control id 70000 is out of range (0 to 65535)"},
         Mistake{"TypeWithoutText", "type 1288", "s.txt:1: type needs the text to type after the control id"},
@@ -100,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"MessageWithoutText", "expect message",
                 "s.txt:1: expect message needs the text the message box shows"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(OperatorScript, ReadsAScreenshotWithOrWithoutItsFile)
+{
+    const auto commands = ParseOperatorScript("screenshot  pictures/box open.png \nscreenshot\n", "s.txt");
+    ASSERT_EQ(commands.size(), 2u);
+    EXPECT_EQ(commands[0].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[0].text, "pictures/box open.png");
+    EXPECT_EQ(commands[1].kind, Kind::Screenshot);
+    EXPECT_EQ(commands[1].text, "");
+}
 
 TEST(OperatorScript, MissingFileIsRefusedWithItsPath)
 {

@@ -45,6 +45,12 @@ TEST(Options, RefusesMistakesByName)
         {{"--colour"}, "unknown option \"--colour\" (try --help)"},
         {{"--script", "s.txt", "--driver", "qt"},
          "--script runs on the headless driver; it does not go with --driver qt"},
+        {{"--screenshot-after-ticks", "2"}, "--screenshot-after-ticks goes with --screenshot FILE"},
+        {{"--script", "s.txt", "--screenshot", "a.png", "--screenshot-after-ticks", "2"},
+         "--screenshot-after-ticks does not go with --script; a script takes its pictures with screenshot "
+         "lines"},
+        {{"--screenshot", "a.png", "--driver", "headless"},
+         "--screenshot without --script pictures the Qt windows; it does not go with --driver headless"},
     };
     for (const auto& [arguments, message] : mistakes) {
         try {
@@ -54,6 +60,17 @@ TEST(Options, RefusesMistakesByName)
             EXPECT_EQ(error.what(), message);
         }
     }
+}
+
+TEST(Options, TakeAScreenshotInWindowsOrAtTheScriptsLines)
+{
+    const HostOptions windows = Parse({"--screenshot", "a.png", "--screenshot-after-ticks", "2"});
+    EXPECT_EQ(windows.screenshot_path, "a.png");
+    EXPECT_EQ(windows.screenshot_after_ticks, 2);
+    const HostOptions scripted =
+        Parse({"--script", "s.txt", "--screenshot", "a.png", "--driver", "headless"});
+    EXPECT_EQ(scripted.screenshot_path, "a.png");
+    EXPECT_FALSE(scripted.screenshot_after_ticks.has_value());
 }
 
 TEST(DriverChoice, PrefersWindowsWhereThereIsADisplayAndTheQtDriver)
@@ -72,6 +89,25 @@ TEST(DriverChoice, PrefersWindowsWhereThereIsADisplayAndTheQtDriver)
     EXPECT_EQ(hostapp::ChooseDriver(qt, true, true), DriverKind::Qt);
     EXPECT_THROW(hostapp::ChooseDriver(qt, false, true), OptionsError);
     EXPECT_THROW(hostapp::ChooseDriver(qt, true, false), OptionsError);
+}
+
+TEST(DriverChoice, TakesAScreenshotInQtWindowsOffScreenWithoutADisplay)
+{
+    HostOptions screenshot;
+    screenshot.screenshot_path = "a.png";
+    EXPECT_EQ(hostapp::ChooseDriver(screenshot, true, true), DriverKind::Qt);
+    EXPECT_EQ(hostapp::ChooseDriver(screenshot, true, false), DriverKind::QtOffscreen);
+    try {
+        hostapp::ChooseDriver(screenshot, false, true);
+        ADD_FAILURE() << "accepted without the Qt driver";
+    } catch (const OptionsError& error) {
+        EXPECT_STREQ(error.what(), "--screenshot: this build has no Qt driver to draw the picture");
+    }
+
+    // A script's pictures are drawn beside its headless run.
+    screenshot.script_path = "s.txt";
+    EXPECT_EQ(hostapp::ChooseDriver(screenshot, true, true), DriverKind::Headless);
+    EXPECT_EQ(hostapp::ChooseDriver(screenshot, false, false), DriverKind::Headless);
 }
 
 }  // namespace

@@ -179,7 +179,17 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"modules": [{}], "events": [{"at_ms": 1, "usable": true, "for_ms": 5}]})",
                 "net.json: at /events/0/for_ms: only goes with fault"},
         Mistake{"EventWithoutModules", R"({"events": [{"at_ms": 1, "usable": true}]})",
-                "net.json: at /events/0: acts on a module, but the scenario has none"}),
+                "net.json: at /events/0: acts on a module, but the scenario has none"},
+        Mistake{"TopLevelKeyTwice", R"({"modules": [{"station_total": 8}], "seed": 1, "modules": []})",
+                "net.json: at /modules: is given twice"},
+        Mistake{"ModuleKeyTwice",
+                R"({"modules": [{}, {"station_total": 8, "stations": [], "station_total": 9}]})",
+                "net.json: at /modules/1/station_total: is given twice"},
+        Mistake{
+            "KeyTwiceAfterNestedArrays",
+            R"({"modules": [{"station_total": 8, "faults": [], "stations": [{"number": 1}, {"number": 2}]}],
+                    "events": [[], {"at_ms": 1, "usable": true, "at_ms": 2}]})",
+            "net.json: at /events/1/at_ms: is given twice"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScenarioReader, MissingFileIsRefusedWithItsPath)

@@ -13,4 +13,8 @@ std::optional<int> StationOfIndicator(int id);
 
 std::string ControlName(int id, const std::string& caption);
 
+// Whether the id is one of the labels whose text the dialog writes (network information, remote
+// master, monitor and host status), as opposed to a caption of the template.
+bool IsValueLabel(int id);
+
 }  // namespace hostapp

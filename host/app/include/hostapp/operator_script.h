@@ -13,6 +13,8 @@
 //   expect no-message               no message box is open
 //   expect indicator <station> <cyan|red|white>   the station's indicator has this background
 //   expect enabled|disabled|checked|unchecked <id|caption>
+//   screenshot [FILE]               a PNG picture of the windows shown now (the dialog and a
+//                                   message box over it); without FILE, into --screenshot's file
 //
 // ParseOperatorScript refuses the first mistake with a ScriptError naming the file and line.
 #pragma once
@@ -48,13 +50,14 @@ struct ScriptCommand {
         ExpectDisabled,
         ExpectChecked,
         ExpectUnchecked,
+        Screenshot,
     };
     int line = 0;
     std::string written;  // the line as written, trimmed, for messages
     Kind kind = Kind::Click;
     ControlName control;
-    std::string text;
-    int number = 0;  // Wait: milliseconds; Answer: the button id; ExpectIndicator: the station
+    std::string text;  // Type, ExpectText, ExpectMessage: the text; Screenshot: the file, or empty
+    int number = 0;    // Wait: milliseconds; Answer: the button id; ExpectIndicator: the station
     platform::input::Key key = platform::input::Key::Enter;
     COLORREF colour = 0;
 };

@@ -23,9 +23,11 @@ struct HostOptions {
     ViewRequest view = ViewRequest::Automatic;
     std::string trace_path;  // empty: no trace
     std::optional<int> time_limit_seconds;
-    std::string script_path;         // empty: no script
-    std::string screenshot_path;     // Qt only: a PNG of the windows, then they close; empty: none
-    int screenshot_after_ticks = 0;  // ...taken once this many timer ticks have passed
+    std::string script_path;      // empty: no script
+    std::string screenshot_path;  // a PNG of the windows; empty: none. Without a script the run is
+                                  // in Qt windows, which close once the picture is taken; with a
+                                  // script, see script_screenshots.h
+    std::optional<int> screenshot_after_ticks;  // without a script: the ticks before the picture
     bool help = false;
     bool print_scenario = false;
 };

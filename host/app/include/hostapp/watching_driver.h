@@ -1,6 +1,7 @@
 // The driver nettest-host installs over the one that shows the windows: it forwards everything,
 // refreshes the terminal view each time the loop goes idle (after every tick and every action),
-// and ends the run cleanly when the time limit comes, by closing the windows innermost first.
+// ends the run cleanly when the time limit comes, by closing the windows innermost first, and
+// notes whether a dialog window was ever shown (a dialog refused at start-up never is).
 #pragma once
 
 #include <optional>
@@ -29,14 +30,20 @@ public:
     {
         return inner_.FontBaseUnits(face, points);
     }
+    std::optional<SIZE> TextExtent(const std::string& face, int points, const std::string& text) override
+    {
+        return inner_.TextExtent(face, points, text);
+    }
 
     bool time_limit_reached() const { return time_limit_reached_; }
+    bool dialog_shown() const { return dialog_shown_; }
 
 private:
     platform::Driver& inner_;
     TerminalView* view_;
     std::optional<platform::Milliseconds> end_at_;
     bool time_limit_reached_ = false;
+    bool dialog_shown_ = false;
 };
 
 }  // namespace hostapp
