@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <map>
+#include <utility>
 
 #include <platform/styles.h>
 
@@ -62,7 +63,10 @@ std::string Ranges(const std::vector<int>& numbers)
         while (end + 1 < numbers.size() && numbers[end + 1] == numbers[end] + 1) ++end;
         if (!text.empty()) text += ' ';
         text += std::to_string(numbers[index]);
-        if (end > index) text += "-" + std::to_string(numbers[end]);
+        if (end > index) {
+            text += '-';
+            text += std::to_string(numbers[end]);
+        }
         index = end + 1;
     }
     return text;
@@ -96,7 +100,11 @@ void DescribeWindow(const WindowLook& before, const WindowLook& after, std::vect
         DescribeControl(*earlier, control, lines);
     }
     for (const auto& [look, stations] : stations_by_look) {
-        lines.push_back((stations.size() == 1 ? "Station " : "Stations ") + Ranges(stations) + ": " + look);
+        std::string line = stations.size() == 1 ? "Station " : "Stations ";
+        line += Ranges(stations);
+        line += ": ";
+        line += look;
+        lines.push_back(std::move(line));
     }
 }
 

@@ -46,7 +46,8 @@ std::string NameOf(HWND window)
     }
     std::string name = KindName(info->kind);
     if (info->parent != nullptr) {
-        name += " " + std::to_string(info->id);
+        name += ' ';
+        name += std::to_string(info->id);
     }
     if (!info->text.empty()) {
         name += " '" + info->text + "'";

@@ -96,7 +96,8 @@ std::string XSession::WaitForWindow(const std::string& name_pattern, ChildProces
 
 WindowGeometry XSession::GeometryOf(const std::string& window)
 {
-    const std::string shell = "\n" + Xdotool({"getwindowgeometry", "--shell", window});
+    std::string shell = "\n";
+    shell += Xdotool({"getwindowgeometry", "--shell", window});
     return WindowGeometry{ValueAfter(shell, "WIDTH"), ValueAfter(shell, "HEIGHT")};
 }
 
