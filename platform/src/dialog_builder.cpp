@@ -11,13 +11,13 @@
 #include "platform/control_container.h"
 #include "platform/resource_search.h"
 #include "platform/styles.h"
+#include "screen_area.h"
 #include "window_classes.h"
 #include "window_manager.h"
 
 namespace platform::detail {
 namespace {
 
-constexpr SIZE kScreen{1024, 768};
 constexpr const char* kDefaultFace = "Sans";
 constexpr int kDefaultPoints = 9;
 
@@ -36,22 +36,15 @@ RECT Offset(RECT rect, POINT by)
     return RECT{rect.left + by.x, rect.top + by.y, rect.right + by.x, rect.bottom + by.y};
 }
 
-RECT Centred(const RECT& area, SIZE size)
-{
-    const LONG left = std::max<LONG>(0, area.left + (area.right - area.left - size.cx) / 2);
-    const LONG top = std::max<LONG>(0, area.top + (area.bottom - area.top - size.cy) / 2);
-    return RECT{left, top, left + size.cx, top + size.cy};
-}
-
 // A template at (0, 0), or one that asks for it, is centred on its owner; otherwise its position
 // counts from the owner's corner, or from the screen's with DS_ABSALIGN.
 RECT PlaceDialog(const DialogTemplate& dialog, const WindowRecord* owner, SIZE base_units)
 {
     const RECT size_rect = DialogUnitsToPixels(UnitsRect(0, 0, dialog.cx, dialog.cy), base_units);
     const SIZE size{size_rect.right, size_rect.bottom};
-    const RECT area = owner != nullptr ? owner->pixels : RECT{0, 0, kScreen.cx, kScreen.cy};
+    const RECT area = owner != nullptr ? owner->pixels : ScreenArea();
     const bool centre = (dialog.style & DS_CENTER) != 0 || (dialog.x == 0 && dialog.y == 0);
-    if (centre) return Centred(area, size);
+    if (centre) return CentredIn(area, size);
     const RECT at = DialogUnitsToPixels(UnitsRect(dialog.x, dialog.y, dialog.cx, dialog.cy), base_units);
     const bool absolute = (dialog.style & DS_ABSALIGN) != 0 || owner == nullptr;
     return absolute ? at : Offset(at, POINT{area.left, area.top});

@@ -15,13 +15,13 @@
 #include "platform/module.h"
 #include "platform/resource_search.h"
 #include "platform/styles.h"
+#include "screen_area.h"
 #include "temporary_objects.h"
 #include "window_manager.h"
 
 namespace platform::detail {
 namespace {
 
-constexpr SIZE kScreen{1024, 768};
 
 std::string ApplicationCaption()
 {
@@ -36,11 +36,8 @@ std::string ApplicationCaption()
 
 RECT CentredOn(HWND owner, SIZE size)
 {
-    RECT area{0, 0, kScreen.cx, kScreen.cy};
-    if (const WindowRecord* record = FindRecord(owner)) area = record->pixels;
-    const LONG left = std::max<LONG>(0, area.left + (area.right - area.left - size.cx) / 2);
-    const LONG top = std::max<LONG>(0, area.top + (area.bottom - area.top - size.cy) / 2);
-    return {left, top, left + size.cx, top + size.cy};
+    const WindowRecord* record = FindRecord(owner);
+    return CentredIn(record != nullptr ? record->pixels : ScreenArea(), size);
 }
 
 RECT Shifted(RECT rect, LONG dx)

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/driver.h"
+#include "screen_area.h"
 #include "utf8.h"
 
 namespace platform::detail {
@@ -14,8 +15,6 @@ constexpr LONG kIconSize = 32;
 constexpr LONG kButtonWidth = 75;
 constexpr LONG kButtonHeight = 23;
 constexpr LONG kButtonGap = kMargin / 2;
-constexpr LONG kScreenWidth = 1024;
-constexpr LONG kWidestBox = kScreenWidth * 2 / 3;
 // The estimate, for a driver that does not measure: an average character and a line of the font.
 constexpr LONG kEstimatedCharacterWidth = 7;
 constexpr LONG kEstimatedLineHeight = 16;
@@ -126,7 +125,9 @@ SIZE WrappedTextSize(std::string_view text, LONG max_width)
 MessageBoxLayout LayOutMessageBox(const std::string& text, bool with_icon, std::size_t button_count)
 {
     const LONG text_left = with_icon ? kMargin + kIconSize + kMargin : kMargin;
-    const LONG widest_text = kWidestBox - text_left - kMargin;
+    const RECT screen = ScreenArea();
+    const LONG widest_box = (screen.right - screen.left) * 2 / 3;
+    const LONG widest_text = widest_box - text_left - kMargin;
     const SIZE measured = WrappedTextSize(text, widest_text);
     const LONG text_width = std::min(measured.cx + kSlack, widest_text);
     const LONG body_height = std::max(measured.cy, with_icon ? kIconSize : 0);

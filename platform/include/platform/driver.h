@@ -40,6 +40,10 @@ public:
     // dialog units map to pixels through these: x * cx / 4, y * cy / 8.
     virtual std::optional<SIZE> FontBaseUnits(const std::string& /*face*/, int /*points*/) { return std::nullopt; }
 
+    // The part of the screen that windows may use, in pixels, where windows without an owner are
+    // centred; nullopt lets the layer assume 1024 x 768 from (0, 0).
+    virtual std::optional<RECT> ScreenArea() { return std::nullopt; }
+
     // The size in pixels of `text` (one line, no line breaks) drawn in the font, measured by the
     // toolkit; nullopt lets the layer use its own estimate. A message box lays its text out with
     // it: lines wrapped at spaces to fit its widest allowed text area (see WindowInfo::text_area).

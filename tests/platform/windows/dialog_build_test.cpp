@@ -129,6 +129,29 @@ TEST_F(DialogBuildTest, ADriverThatMeasuresTheFontGivesTheBaseUnits)
     EXPECT_EQ(control.pixels, (RECT{10, 30, 90, 54}));
 }
 
+// A driver that reports a screen away from the origin, as a desktop with a panel on its left does.
+class ScreenDriver : public MeasuringDriver {
+public:
+    std::optional<RECT> ScreenArea() override { return RECT{100, 40, 1700, 1040}; }
+};
+
+TEST_F(DialogBuildTest, ADialogWithoutOwnerIsCentredOnTheScreenTheDriverReports)
+{
+    ScreenDriver driver;
+    const platform::ScopedDriver installed(driver);
+    TestDialog dialog;
+    RECT frame{};
+    dialog.on_init = [&](TestDialog& d) {
+        frame = Describe(d.m_hWnd).pixels;
+        d.EndDialog(IDOK);
+        return TRUE;
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    // 200 by 120 dialog units at 8 by 16 pixels per 4 by 8 units: 400 by 240 pixels, in the middle
+    // of the 1600 by 1000 area that starts at (100, 40).
+    EXPECT_EQ(frame, (RECT{700, 420, 1100, 660}));
+}
+
 struct FailureCase {
     const char* name;
     UINT template_id;

@@ -34,6 +34,7 @@ public:
     {
         return inner_.TextExtent(face, points, text);
     }
+    std::optional<RECT> ScreenArea() override { return inner_.ScreenArea(); }
 
     bool time_limit_reached() const { return time_limit_reached_; }
     bool dialog_shown() const { return dialog_shown_; }

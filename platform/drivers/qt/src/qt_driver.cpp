@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -215,6 +216,16 @@ std::optional<SIZE> QtDriver::FontBaseUnits(const std::string& face, int points)
 std::optional<SIZE> QtDriver::TextExtent(const std::string& face, int points, const std::string& text)
 {
     return QtTextExtent(face, points, text);
+}
+
+// Where a desktop lets windows go (without panels and docks), so that a dialog opens centred there.
+std::optional<RECT> QtDriver::ScreenArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return std::nullopt;
+    const QRect area = screen->availableGeometry();
+    if (area.isEmpty()) return std::nullopt;
+    return RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 bool QtDriver::ProcessPendingEvents()

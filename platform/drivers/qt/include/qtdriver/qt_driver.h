@@ -49,6 +49,7 @@ public:
     void WaitCursorChanged(bool shown) override;
     std::optional<SIZE> FontBaseUnits(const std::string& face, int points) override;
     std::optional<SIZE> TextExtent(const std::string& face, int points, const std::string& text) override;
+    std::optional<RECT> ScreenArea() override;
 
     // One turn of input without waiting: hands the layer the next input kept from an earlier turn
     // (the driver passes a person's actions on one per turn, each after the one before has taken
