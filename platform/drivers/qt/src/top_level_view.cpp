@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -65,16 +66,31 @@ void TopLevelView::ApplyWindowFlags(DWORD style, bool message_box)
     flags_applied_ = true;
 }
 
+namespace {
+
+// Qt's offscreen platform has no window manager: nothing to hint a fixed size to, or to raise a
+// window in; asking anyway only makes it print warnings.
+bool WithoutWindowManager()
+{
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+}  // namespace
+
 void TopLevelView::ApplyGeometry(const QRect& client)
 {
     const QSize size = client.size().expandedTo(QSize(1, 1));
-    if (this->size() != size || minimumSize() != size) setFixedSize(size);
+    if (WithoutWindowManager()) {
+        if (this->size() != size) resize(size);
+    } else if (this->size() != size || minimumSize() != size) {
+        setFixedSize(size);
+    }
     if (pos() != client.topLeft()) move(client.topLeft());
 }
 
 void TopLevelView::ActivateIfModal()
 {
-    if (ActiveModalWindow() != window_ || isActiveWindow()) return;
+    if (ActiveModalWindow() != window_ || isActiveWindow() || WithoutWindowManager()) return;
     raise();
     activateWindow();
 }
