@@ -271,6 +271,20 @@ TEST_F(TestExecution, ForcedStartConfirmedSendsOperationTwoAndCompletesAsAStart)
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
+// Each press reads the controls afresh: a target changed since the last test is the one sent.
+TEST_F(TestExecution, ATargetChangedAfterAStationTestIsReadAfresh)
+{
+    Choose(IDC_NETTEST_LINK_STOP, IDC_NETTEST_IND_ST, "5");
+    ExecuteExpectingCompletion("Link stop completed.");
+    Then([](Operator& op) { op.Click(IDC_NETTEST_ALL_ST); });
+    ExecuteExpectingCompletion("Link stop completed.");
+    Then([&](Operator& op) {
+        EXPECT_THAT(host.Take(), ElementsAre("IsWideGroupRange", "ExecNetTest(0,0,1)"));
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
 TEST_F(TestExecution, AHostFailureStopsMonitoringWithoutAMessage)
 {
     host.exec_result = 4;
