@@ -110,7 +110,11 @@ TEST_P(GroupLabel, ShowsTheGroupOnlyWhereOneApplies)
 INSTANTIATE_TEST_SUITE_P(Types, GroupLabel,
                          testing::Values(GroupCase{5, 0, "(no group)"}, GroupCase{5, 1, "3"},
                                          GroupCase{6, 0, "(no group)"}, GroupCase{6, 2, "3"},
-                                         GroupCase{7, 1, "(no group)"}, GroupCase{3, 0, "3"}));
+                                         GroupCase{7, 1, "(no group)"}, GroupCase{3, 0, "3"}),
+                         [](const testing::TestParamInfo<GroupCase>& info) {
+                             return "Type" + std::to_string(info.param.station_type) + "GroupDefined" +
+                                    std::to_string(info.param.group_defined);
+                         });
 
 struct StationCase {
     friend void PrintTo(const StationCase& c, std::ostream* os)
@@ -134,7 +138,11 @@ TEST_P(StationLabel, ShowsTheOwnStationForKindTwoOrTypeTwo)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StationLabel,
                          testing::Values(StationCase{2, 3, "12"}, StationCase{1, 2, "12"},
-                                         StationCase{1, 3, "0"}));
+                                         StationCase{1, 3, "0"}),
+                         [](const testing::TestParamInfo<StationCase>& info) {
+                             return "Kind" + std::to_string(info.param.net_kind) + "Type" +
+                                    std::to_string(info.param.station_type);
+                         });
 
 TEST_F(InformationDisplay, ShowsSixteenBitNumbersUnsigned)
 {

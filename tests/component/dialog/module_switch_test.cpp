@@ -380,10 +380,30 @@ INSTANTIATE_TEST_SUITE_P(
                                       Shown::NewModuleCleared, nullptr}),
     [](const testing::TestParamInfo<ActivationFailure>& info) { return std::string(info.param.name); });
 
+// Names a target button after its target.
+const char* TargetName(int button)
+{
+    switch (button) {
+        case IDC_NETTEST_OWN_ST:
+            return "OwnStation";
+        case IDC_NETTEST_IND_ST:
+            return "IndividualStation";
+        case IDC_NETTEST_GROUP:
+            return "Group";
+        case IDC_NETTEST_ALL_ST:
+            return "AllStations";
+        default:
+            return "Unknown";
+    }
+}
+
 // Each target button enables only its own number field; none touches m_nTarget, and a
 // disabled field keeps its text.
 struct TargetButton {
-    friend void PrintTo(const TargetButton& c, std::ostream* os) { *os << "button " << c.button; }
+    friend void PrintTo(const TargetButton& c, std::ostream* os)
+    {
+        *os << TargetName(c.button) << " button " << c.button;
+    }
     int button;
     bool station_field;
     bool group_field;
@@ -412,7 +432,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, TargetButtons,
                          testing::Values(TargetButton{IDC_NETTEST_OWN_ST, false, false},
                                          TargetButton{IDC_NETTEST_IND_ST, true, false},
                                          TargetButton{IDC_NETTEST_GROUP, false, true},
-                                         TargetButton{IDC_NETTEST_ALL_ST, false, false}));
+                                         TargetButton{IDC_NETTEST_ALL_ST, false, false}),
+                         [](const testing::TestParamInfo<TargetButton>& info) {
+                             return std::string(TargetName(info.param.button));
+                         });
 
 // Each target handler sets the station number field first, then the group number field.
 TEST_F(DialogTest, TargetButtonsSetTheStationFieldBeforeTheGroupField)

@@ -91,7 +91,10 @@ TEST_P(StationTotals, BoundTheColouredStations)
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Totals, StationTotals, testing::Values(0, 16, 64, 65));
+INSTANTIATE_TEST_SUITE_P(Totals, StationTotals, testing::Values(0, 16, 64, 65),
+                         [](const testing::TestParamInfo<std::uint16_t>& info) {
+                             return "Total" + std::to_string(info.param);
+                         });
 
 struct HostState {
     friend void PrintTo(const HostState& c, std::ostream* os) { *os << "host link state " << c.link_state; }
@@ -114,7 +117,10 @@ TEST_P(HostStatus, ShowsLinkingOnlyForStateOne)
 
 INSTANTIATE_TEST_SUITE_P(States, HostStatus,
                          testing::Values(HostState{1, "Host linking"}, HostState{0, "Host not linking"},
-                                         HostState{2, "Host not linking"}));
+                                         HostState{2, "Host not linking"}),
+                         [](const testing::TestParamInfo<HostState>& info) {
+                             return "State" + std::to_string(info.param.link_state);
+                         });
 
 TEST_F(Monitoring, TheRemoteMasterStatusIsWrittenOnlyForStationTypeFive)
 {

@@ -73,6 +73,7 @@ TEST_F(LoadedComponent, AnswersZeroWhenTheClassLibraryRefusesAndOneForThreadReas
 
 // Each factory makes its class, which a host drives through the abstract base alone.
 struct FactoryCase {
+    friend void PrintTo(const FactoryCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* network_label;
 };

@@ -55,6 +55,7 @@ expect checked 1280
 }
 
 struct Mistake {
+    friend void PrintTo(const Mistake& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* script;
     const char* message;

@@ -35,6 +35,7 @@ std::vector<std::string> Outline(const std::vector<ScriptCommand>& script)
 }
 
 struct Placement {
+    friend void PrintTo(const Placement& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* script;
     const char* screenshot_option;
@@ -74,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ScreenshotPlacement,
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct Refusal {
+    friend void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* script;
     const char* screenshot_option;

@@ -110,6 +110,7 @@ TEST_F(ManagerTest, StationLinkStopShowsInTheSnapshotAfterTheDelay)
 }
 
 struct FaultCase {
+    friend void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     sim::Fault fault;
     std::function<int(SimCommManager&)> call;

@@ -89,6 +89,7 @@ TEST(ScenarioReader, ReadsEveryFieldOfAValidScenario)
 }
 
 struct Mistake {
+    friend void PrintTo(const Mistake& c, std::ostream* os) { *os << c.name; }
     const char* name;
     const char* text;
     const char* message;

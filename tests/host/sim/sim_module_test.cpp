@@ -35,6 +35,7 @@ std::set<int> StoppedStations(const sim::SimModule& module)
 }
 
 struct StopCase {
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     sim::TestRequest request;
     std::set<int> stopped;
@@ -91,6 +92,7 @@ TEST(SimModule, DroppedOutStationRecoversOnItsOwn)
 }
 
 struct RefusalCase {
+    friend void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     sim::TestRequest request;
     std::uint16_t group_max;

@@ -37,15 +37,24 @@ std::vector<HMODULE> ChainModules()
     return modules;
 }
 
+// Empties the module journal as a test starts, before its libraries attach, and as it ends, after
+// they have detached: whatever order the tests run in, none sees another's events.
+class EmptiedJournal {
+public:
+    EmptiedJournal() { module_test::TakeModuleEvents(); }
+    ~EmptiedJournal() { module_test::TakeModuleEvents(); }
+    EmptiedJournal(const EmptiedJournal&) = delete;
+    EmptiedJournal& operator=(const EmptiedJournal&) = delete;
+};
+
 // Two string modules registered in the order alpha, beta.
 class ResourcePath : public testing::Test {
 protected:
+    EmptiedJournal journal_;  // first, so that it outlives the libraries
     ResourceHandleRestorer restorer_;
     LoadedLibrary alpha_{module_test::kAlphaModule};
     LoadedLibrary beta_{module_test::kBetaModule};
     HINSTANCE executable_ = platform::ExecutableModule();
-
-    void TearDown() override { module_test::TakeModuleEvents(); }
 };
 
 TEST_F(ResourcePath, ExtensionModulesJoinTheChainInLoadOrderAndLeaveAtDetach)

@@ -61,6 +61,7 @@ using ShownBevel = ControlAppearance::Bevel;
 using ShownAlignment = ControlAppearance::Alignment;
 
 struct BevelCase {
+    friend void PrintTo(const BevelCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     Bevel bevel;
     ShownBevel shown;
@@ -97,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Bevels, PanelBevel,
                          [](const testing::TestParamInfo<BevelCase>& info) { return info.param.name; });
 
 struct AlignmentCase {
+    friend void PrintTo(const AlignmentCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     Alignment alignment;
     ShownAlignment shown;

@@ -23,6 +23,8 @@ PanelState LegendState()
 }
 
 struct GoodCase {
+    friend void PrintTo(const GoodCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
     const char* text;
     PanelState expected;
 };
@@ -44,13 +46,16 @@ TEST_P(ParseGoodState, ReadsEveryField)
 INSTANTIATE_TEST_SUITE_P(
     Variants, ParseGoodState,
     testing::Values(
-        GoodCase{kLegend, LegendState()},
-        GoodCase{"panel:1;align=centre;bevel=inset;back=FFFF00;fore=000000;font=Arial,9,400,0,0,0,0;caption=",
+        GoodCase{"Legend", kLegend, LegendState()},
+        GoodCase{"KeysInAnyOrder",
+                 "panel:1;align=centre;bevel=inset;back=FFFF00;fore=000000;font=Arial,9,400,0,0,0,0;caption=",
                  LegendState()},
         GoodCase{
+            "CaptionWithEqualsAndSpace",
             "panel:1;caption=a=b c;font=Arial,9,400,0,0,0,0;fore=000000;back=ffff00;bevel=inset;align=centre",
             With([](PanelState& s) { s.caption = "a=b c"; })},
-        GoodCase{"panel:1;caption=64;font=Courier New,72,1000,1,1,1,255;fore=0000FF;back=FFFFFF;bevel=none;"
+        GoodCase{"EveryFieldChanged",
+                 "panel:1;caption=64;font=Courier New,72,1000,1,1,1,255;fore=0000FF;back=FFFFFF;bevel=none;"
                  "align=left",
                  With([](PanelState& s) {
                      s.caption = "64";
@@ -60,14 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
                      s.bevel = Bevel::None;
                      s.alignment = Alignment::Left;
                  })},
-        GoodCase{"panel:1;caption=;font=A,1,0,0,0,0,0;fore=000000;back=FFFF00;bevel=raised;align=right",
+        GoodCase{"SmallestFontRaisedRight",
+                 "panel:1;caption=;font=A,1,0,0,0,0,0;fore=000000;back=FFFF00;bevel=raised;align=right",
                  With([](PanelState& s) {
                      s.font = ControlFont{"A", 1, 0, false, false, false, 0};
                      s.bevel = Bevel::Raised;
                      s.alignment = Alignment::Right;
-                 })}));
+                 })}),
+    [](const testing::TestParamInfo<GoodCase>& info) { return std::string(info.param.name); });
 
 struct BadCase {
+    friend void PrintTo(const BadCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
     std::string text;
     const char* fault;  // a part of the message
 };
@@ -95,35 +104,41 @@ const std::string kGood = kLegend;
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ParseBadState,
-    testing::Values(BadCase{"", "begin with 'panel:1'"}, BadCase{"caption=1", "begin with 'panel:1'"},
-                    BadCase{Replace(kGood, "panel:1", "panel:2"), "version '2'"},
-                    BadCase{Replace(kGood, "panel:1", "panel:10"), "version '10'"},
-                    BadCase{"panel:1", "'caption' is missing"},
-                    BadCase{Replace(kGood, ";align=centre", ""), "'align' is missing"},
-                    BadCase{kGood + ";bevel=none", "'bevel' given twice"},
-                    BadCase{kGood + ";colour=000000", "unknown key 'colour'"},
-                    BadCase{kGood + ";", "stray ';'"},
-                    BadCase{Replace(kGood, ";font", ";;font"), "stray ';'"},
-                    BadCase{kGood + std::string(1, '\0'), "not 'centre\\x00'"},
-                    BadCase{kGood + "x", "align must be"},
-                    BadCase{Replace(kGood, "caption=", "caption=a;b"), "'b' has no '='"},
-                    BadCase{Replace(kGood, "Arial,9,", "Arial,0,"), "points must be a number from 1 to 72"},
-                    BadCase{Replace(kGood, "Arial,9,", "Arial,73,"), "points"},
-                    BadCase{Replace(kGood, "Arial,9,", "Arial,+9,"), "points"},
-                    BadCase{Replace(kGood, "Arial,9,", "Arial,,"), "points"},
-                    BadCase{Replace(kGood, "Arial,9,", "Arial,99999999999999999999,"), "points"},
-                    BadCase{Replace(kGood, ",400,", ",1001,"), "weight"},
-                    BadCase{Replace(kGood, "0,0,0,0;", "2,0,0,0;"), "italic must be 0 or 1"},
-                    BadCase{Replace(kGood, "0,0,0,0;", "0,0,0,256;"), "charset"},
-                    BadCase{Replace(kGood, "0,0,0,0;", "0,0,0;"), "font must be name,points"},
-                    BadCase{Replace(kGood, "0,0,0,0;", "0,0,0,0,0;"), "font must be name,points"},
-                    BadCase{Replace(kGood, "Arial,", ","), "font name is empty"},
-                    BadCase{Replace(kGood, "fore=000000", "fore=00000"), "fore must be six hex digits"},
-                    BadCase{Replace(kGood, "fore=000000", "fore=0000000"), "fore must be six hex digits"},
-                    BadCase{Replace(kGood, "back=FFFF00", "back=FFFF0G"), "back must be six hex digits"},
-                    BadCase{Replace(kGood, "back=FFFF00", "back=-FFFF0"), "back must be six hex digits"},
-                    BadCase{Replace(kGood, "inset", "sunken"), "bevel must be none, raised or inset"},
-                    BadCase{Replace(kGood, "centre", "center"), "align must be left, centre or right"}));
+    testing::Values(
+        BadCase{"Empty", "", "begin with 'panel:1'"},
+        BadCase{"NoHeader", "caption=1", "begin with 'panel:1'"},
+        BadCase{"Version2", Replace(kGood, "panel:1", "panel:2"), "version '2'"},
+        BadCase{"Version10", Replace(kGood, "panel:1", "panel:10"), "version '10'"},
+        BadCase{"HeaderAlone", "panel:1", "'caption' is missing"},
+        BadCase{"AlignMissing", Replace(kGood, ";align=centre", ""), "'align' is missing"},
+        BadCase{"BevelTwice", kGood + ";bevel=none", "'bevel' given twice"},
+        BadCase{"UnknownKey", kGood + ";colour=000000", "unknown key 'colour'"},
+        BadCase{"TrailingSemicolon", kGood + ";", "stray ';'"},
+        BadCase{"EmptyPair", Replace(kGood, ";font", ";;font"), "stray ';'"},
+        BadCase{"AlignWithTrailingNul", kGood + std::string(1, '\0'), "not 'centre\\x00'"},
+        BadCase{"AlignWithTrailingCharacter", kGood + "x", "align must be"},
+        BadCase{"PairWithoutEquals", Replace(kGood, "caption=", "caption=a;b"), "'b' has no '='"},
+        BadCase{"PointsZero", Replace(kGood, "Arial,9,", "Arial,0,"), "points must be a number from 1 to 72"},
+        BadCase{"Points73", Replace(kGood, "Arial,9,", "Arial,73,"), "points"},
+        BadCase{"PointsWithPlusSign", Replace(kGood, "Arial,9,", "Arial,+9,"), "points"},
+        BadCase{"PointsEmpty", Replace(kGood, "Arial,9,", "Arial,,"), "points"},
+        BadCase{"PointsOverflow", Replace(kGood, "Arial,9,", "Arial,99999999999999999999,"), "points"},
+        BadCase{"Weight1001", Replace(kGood, ",400,", ",1001,"), "weight"},
+        BadCase{"Italic2", Replace(kGood, "0,0,0,0;", "2,0,0,0;"), "italic must be 0 or 1"},
+        BadCase{"Charset256", Replace(kGood, "0,0,0,0;", "0,0,0,256;"), "charset"},
+        BadCase{"FontTooFewFields", Replace(kGood, "0,0,0,0;", "0,0,0;"), "font must be name,points"},
+        BadCase{"FontTooManyFields", Replace(kGood, "0,0,0,0;", "0,0,0,0,0;"), "font must be name,points"},
+        BadCase{"FontNameEmpty", Replace(kGood, "Arial,", ","), "font name is empty"},
+        BadCase{"ForeFiveDigits", Replace(kGood, "fore=000000", "fore=00000"), "fore must be six hex digits"},
+        BadCase{"ForeSevenDigits", Replace(kGood, "fore=000000", "fore=0000000"),
+                "fore must be six hex digits"},
+        BadCase{"BackNotHex", Replace(kGood, "back=FFFF00", "back=FFFF0G"), "back must be six hex digits"},
+        BadCase{"BackWithMinusSign", Replace(kGood, "back=FFFF00", "back=-FFFF0"),
+                "back must be six hex digits"},
+        BadCase{"UnknownBevel", Replace(kGood, "inset", "sunken"), "bevel must be none, raised or inset"},
+        BadCase{"UnknownAlignment", Replace(kGood, "centre", "center"),
+                "align must be left, centre or right"}),
+    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
 
 TEST(FormatPanelState, WritesTheRecordText)
 {

@@ -37,6 +37,7 @@ private:
 };
 
 struct Environment {
+    friend void PrintTo(const Environment& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::optional<std::string> platform;
     std::optional<std::string> display;

@@ -473,6 +473,7 @@ int RightmostInk(const QImage& image, const QRect& area, int top, int bottom)
 }
 
 struct MessageCase {
+    friend void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::string text;
 };
@@ -547,6 +548,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<MessageCase>& info) { return info.param.name; });
 
 struct ClickCase {
+    friend void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     int pressed;
     int released;

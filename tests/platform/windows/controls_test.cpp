@@ -44,6 +44,7 @@ TEST_F(ControlsTest, ClickingARadioButtonChecksOnlyItWithinItsGroup)
 }
 
 struct TypingCase {
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     int field;
     int limit;

@@ -62,7 +62,11 @@ TEST_P(RadioLoadTest, LoadingChecksTheButtonAtTheIndexOrNoneOutsideTheGroup)
     EXPECT_THAT(checked, ElementsAre(value == 0, value == 1, value == 2, false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Indices, RadioLoadTest, testing::Values(-1, 0, 1, 2, 3, 7));
+INSTANTIATE_TEST_SUITE_P(Indices, RadioLoadTest, testing::Values(-1, 0, 1, 2, 3, 7),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param < 0 ? "IndexMinus" + std::to_string(-info.param)
+                                                   : "Index" + std::to_string(info.param);
+                         });
 
 TEST_F(DataExchangeTest, SavingReadsTheCheckedIndexCountingDisabledButtonsAndTheTexts)
 {

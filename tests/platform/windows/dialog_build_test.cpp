@@ -153,6 +153,7 @@ TEST_F(DialogBuildTest, ADialogWithoutOwnerIsCentredOnTheScreenTheDriverReports)
 }
 
 struct FailureCase {
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     UINT template_id;
     bool containment;

@@ -35,6 +35,7 @@ private:
 };
 
 struct FailureCase {
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     WindowKind kind;
     std::optional<WindowKind> parent_kind;

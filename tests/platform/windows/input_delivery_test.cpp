@@ -15,6 +15,7 @@ using testkit::Operator;
 class InputDeliveryTest : public WindowsTest {};
 
 struct LateCase {
+    friend void PrintTo(const LateCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     void (*act)(Operator&, TestDialog&);
     bool box_opens;  // an action before the late input opens a message box over the dialog

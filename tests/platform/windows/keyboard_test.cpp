@@ -60,6 +60,7 @@ TEST_F(KeyboardTest, TabPassesOverDisabledAndHiddenControlsAndSelectsAnEditsText
 }
 
 struct EnterCase {
+    friend void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     UINT template_id;
     int focus;
@@ -173,6 +174,7 @@ TEST_F(KeyboardTest, SpaceClicksTheFocusedButton)
 }
 
 struct BoxKeysCase {
+    friend void PrintTo(const BoxKeysCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     UINT type;
     std::vector<Key> keys;

@@ -53,6 +53,7 @@ LONG Height(const RECT& r)
 }
 
 struct LayoutCase {
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     std::string text;
     std::optional<LONG> character_width;  // nullopt: the driver does not measure

@@ -182,6 +182,24 @@ TEST_F(ModalLoopTest, ASecondDoModalWhileTheRunIsInProgressAnswersMinusOne)
 
 enum class InnerEnd { Normally, InitialisationThrows, HandlerThrows };
 
+const char* NameOf(InnerEnd end)
+{
+    switch (end) {
+        case InnerEnd::Normally:
+            return "Normally";
+        case InnerEnd::InitialisationThrows:
+            return "InitialisationThrows";
+        case InnerEnd::HandlerThrows:
+            return "HandlerThrows";
+    }
+    return "Unknown";
+}
+
+void PrintTo(InnerEnd end, std::ostream* os)
+{
+    *os << NameOf(end);
+}
+
 class OwnerTest : public ModalLoopTest, public testing::WithParamInterface<InnerEnd> {};
 
 TEST_P(OwnerTest, TheOwnerIsDisabledWhileTheInnerDialogRunsAndEnabledAgainOnEveryWayOut)
@@ -228,7 +246,10 @@ TEST_P(OwnerTest, TheOwnerIsDisabledWhileTheInnerDialogRunsAndEnabledAgainOnEver
 
 INSTANTIATE_TEST_SUITE_P(InnerRuns, OwnerTest,
                          testing::Values(InnerEnd::Normally, InnerEnd::InitialisationThrows,
-                                         InnerEnd::HandlerThrows));
+                                         InnerEnd::HandlerThrows),
+                         [](const testing::TestParamInfo<InnerEnd>& info) {
+                             return std::string(NameOf(info.param));
+                         });
 
 TEST_F(ModalLoopTest, AnOuterRunEndedFromAnInnerLoopEndsWhenTheInnerOneHasEnded)
 {
