@@ -15,6 +15,6 @@ inline constexpr const char* kNetTestVariantFactoryName = "GetVirezoZidadNwTestD
 extern "C" {
 TRAVIK_NETTEST_API int GetTravikNwTestDlgObject(GCTravikCommManager_Abstruct* pCommManager, CWnd* pParent,
                                                 GCNetNwTestDlg_Abstruct** ppDialog);
-TRAVIK_NETTEST_API int GetVirezoZidadNwTestDlgObject(GCTravikCommManager_Abstruct* pCommManager, CWnd* pParent,
-                                                     GCNetNwTestDlg_Abstruct** ppDialog);
+TRAVIK_NETTEST_API int GetVirezoZidadNwTestDlgObject(GCTravikCommManager_Abstruct* pCommManager,
+                                                     CWnd* pParent, GCNetNwTestDlg_Abstruct** ppDialog);
 }

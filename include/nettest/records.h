@@ -13,18 +13,19 @@
 #pragma pack(push, 2)
 
 struct UnitNetInfo {
-    std::uint16_t netKind;           // network name: string 21504 + netKind; 2 is the only kind a module button can be enabled for
-    std::uint16_t netTopology;       // topology suffix: string 21507 + netTopology
+    std::uint16_t netKind;  // network name: string 21504 + netKind; 2 is the only kind a module button can be
+                            // enabled for
+    std::uint16_t netTopology;  // topology suffix: string 21507 + netTopology
     std::uint8_t reserved4[2];
-    std::uint16_t stationType;       // station type name: string 21510 + stationType
+    std::uint16_t stationType;  // station type name: string 21510 + stationType
     std::uint16_t networkNo;
     std::uint16_t groupNo;
     std::uint16_t stationNo;         // the module's own station number
     std::uint32_t noTopologySuffix;  // 1: no topology suffix on the network name
     std::uint32_t unitError;         // nonzero: the record is unusable
     std::uint8_t reserved22[20];
-    std::uint32_t groupDefined;      // station types 5 and 6: 0 means no group applies
-    std::uint32_t altNetName;        // 1: the network name is string 21719
+    std::uint32_t groupDefined;  // station types 5 and 6: 0 means no group applies
+    std::uint32_t altNetName;    // 1: the network name is string 21719
     std::uint8_t reserved50[2];
 };
 

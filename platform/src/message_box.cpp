@@ -22,7 +22,6 @@
 namespace platform::detail {
 namespace {
 
-
 std::string ApplicationCaption()
 {
     const HINSTANCE executable = ExecutableModule();

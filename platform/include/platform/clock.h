@@ -28,7 +28,10 @@ class PLATFORM_API VirtualClock final : public Clock {
 public:
     Milliseconds Now() const override { return now_; }
     void Advance(Milliseconds by) { now_ += by; }
-    void AdvanceTo(Milliseconds when) { if (when > now_) now_ = when; }
+    void AdvanceTo(Milliseconds when)
+    {
+        if (when > now_) now_ = when;
+    }
 
 private:
     Milliseconds now_{0};

@@ -12,9 +12,9 @@
 class PLATFORM_API CString {
 public:
     CString() = default;
-    CString(const char* text) : text_(text ? text : "") {}      // NOLINT(google-explicit-constructor)
-    CString(std::string text) : text_(std::move(text)) {}       // NOLINT(google-explicit-constructor)
-    CString(std::string_view text) : text_(text) {}             // NOLINT(google-explicit-constructor)
+    CString(const char* text) : text_(text ? text : "") {}  // NOLINT(google-explicit-constructor)
+    CString(std::string text) : text_(std::move(text)) {}   // NOLINT(google-explicit-constructor)
+    CString(std::string_view text) : text_(text) {}         // NOLINT(google-explicit-constructor)
 
     // Replaces the text by the string resource `id`; TRUE when a module held a non-empty text.
     BOOL LoadString(UINT id);
@@ -27,9 +27,21 @@ public:
     void Empty() { text_.clear(); }
     int Compare(const char* other) const { return text_.compare(other ? other : ""); }
 
-    CString& operator+=(const CString& other) { text_ += other.text_; return *this; }
-    CString& operator+=(const char* other) { text_ += other ? other : ""; return *this; }
-    friend CString operator+(CString left, const CString& right) { left += right; return left; }
+    CString& operator+=(const CString& other)
+    {
+        text_ += other.text_;
+        return *this;
+    }
+    CString& operator+=(const char* other)
+    {
+        text_ += other ? other : "";
+        return *this;
+    }
+    friend CString operator+(CString left, const CString& right)
+    {
+        left += right;
+        return left;
+    }
 
     operator LPCTSTR() const { return text_.c_str(); }  // NOLINT(google-explicit-constructor)
     const std::string& str() const { return text_; }

@@ -38,7 +38,10 @@ public:
     // The dialog base units of a font (the average character width and the character height, in
     // pixels), measured by the toolkit; nullopt lets the layer use its own estimate. A dialog's
     // dialog units map to pixels through these: x * cx / 4, y * cy / 8.
-    virtual std::optional<SIZE> FontBaseUnits(const std::string& /*face*/, int /*points*/) { return std::nullopt; }
+    virtual std::optional<SIZE> FontBaseUnits(const std::string& /*face*/, int /*points*/)
+    {
+        return std::nullopt;
+    }
 
     // The part of the screen that windows may use, in pixels, where windows without an owner are
     // centred; nullopt lets the layer assume 1024 x 768 from (0, 0).

@@ -33,5 +33,8 @@ public:
     constexpr CRect(const RECT& r) : RECT(r) {}  // NOLINT(google-explicit-constructor): value type
     constexpr LONG Width() const { return right - left; }
     constexpr LONG Height() const { return bottom - top; }
-    constexpr bool PtInRect(POINT p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    constexpr bool PtInRect(POINT p) const
+    {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
 };

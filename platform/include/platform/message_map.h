@@ -48,6 +48,7 @@ struct AFX_MSGMAP {
     const AFX_MSGMAP_ENTRY* lpEntries;
 };
 
+// clang-format off
 // The entries live in a function so that the entry macros can name the mapped class as ThisClass;
 // `_messageEntries()` hands out that table, `messageMap` links it to the base class's map.
 #define DECLARE_MESSAGE_MAP()                         \
@@ -59,18 +60,19 @@ protected:                                            \
     static const AFX_MSGMAP* _GetBaseMessageMap();    \
     const AFX_MSGMAP* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                                  \
-    const AFX_MSGMAP* theClass::_GetBaseMessageMap() { return &baseClass::messageMap; }        \
-    const AFX_MSGMAP* theClass::GetMessageMap() const { return &theClass::messageMap; }        \
-    const AFX_MSGMAP theClass::messageMap = {&theClass::_GetBaseMessageMap, theClass::_messageEntries()}; \
-    const AFX_MSGMAP_ENTRY* theClass::_messageEntries()                                         \
-    {                                                                                           \
-        using ThisClass [[maybe_unused]] = theClass;                                            \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                               \
+    const AFX_MSGMAP* theClass::_GetBaseMessageMap() { return &baseClass::messageMap; }     \
+    const AFX_MSGMAP* theClass::GetMessageMap() const { return &theClass::messageMap; }     \
+    const AFX_MSGMAP theClass::messageMap = {&theClass::_GetBaseMessageMap,                 \
+                                             theClass::_messageEntries()};                   \
+    const AFX_MSGMAP_ENTRY* theClass::_messageEntries()                                      \
+    {                                                                                        \
+        using ThisClass [[maybe_unused]] = theClass;                                         \
         static const AFX_MSGMAP_ENTRY entries[] = {
 
-#define END_MESSAGE_MAP()                         \
-    {0, 0, 0, 0, AfxSig_end, {.vv = nullptr}}};   \
-    return entries;                         \
+#define END_MESSAGE_MAP()                          \
+            {0, 0, 0, 0, AfxSig_end, {.vv = nullptr}}}; \
+        return entries;                            \
     }
 
 // WM_TIMER to `void OnTimer(UINT nIDEvent)`.
@@ -78,11 +80,12 @@ protected:                                            \
     {WM_TIMER, 0, 0, 0, AfxSig_vw, {.vw = static_cast<AFX_PMSGW>(&ThisClass::OnTimer)}},
 
 // BN_CLICKED from control `id` to `void handler()`, a member of the mapped class.
-#define ON_BN_CLICKED(id, handler)                                                   \
+#define ON_BN_CLICKED(id, handler)                                                     \
     {WM_COMMAND, BN_CLICKED, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_vv, \
      {.vv = static_cast<AFX_PMSG>(&ThisClass::handler)}},
 
 // WM_COMMAND with notification 0 from `id` (buttons, menus, accelerators) to `void handler()`.
-#define ON_COMMAND(id, handler)                                              \
+#define ON_COMMAND(id, handler)                                               \
     {WM_COMMAND, 0, static_cast<UINT>(id), static_cast<UINT>(id), AfxSig_vv, \
      {.vv = static_cast<AFX_PMSG>(&ThisClass::handler)}},
+// clang-format on

@@ -17,8 +17,8 @@ struct AFX_MODULE_STATE {
     HINSTANCE m_hCurrentInstanceHandle = nullptr;  // the executable
     HINSTANCE m_hCurrentResourceHandle = nullptr;  // where resource searches begin
     CWinApp* m_pCurrentWinApp = nullptr;
-    std::list<CDynLinkLibrary*> m_libraryList;     // the chain, oldest registration first
-    BOOL m_bControlContainerEnabled = FALSE;       // set by AfxEnableControlContainer
+    std::list<CDynLinkLibrary*> m_libraryList;  // the chain, oldest registration first
+    BOOL m_bControlContainerEnabled = FALSE;    // set by AfxEnableControlContainer
 };
 
 PLATFORM_API AFX_MODULE_STATE* AfxGetModuleState();

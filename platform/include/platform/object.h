@@ -39,8 +39,8 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
-#define DECLARE_DYNAMIC(class_name)             \
-public:                                         \
+#define DECLARE_DYNAMIC(class_name)               \
+public:                                           \
     static const CRuntimeClass class##class_name; \
     const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -48,14 +48,20 @@ public:                                         \
     DECLARE_DYNAMIC(class_name)       \
     static CObject* CreateObject();
 
-#define PLATFORM_IMPLEMENT_RUNTIMECLASS(class_name, base_name, create)                          \
-    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), 0xFFFF, \
-                                                         create, RUNTIME_CLASS(base_name)};     \
-    const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
+#define PLATFORM_IMPLEMENT_RUNTIMECLASS(class_name, base_name, create)                                    \
+    const CRuntimeClass class_name::class##class_name = {#class_name, sizeof(class_name), 0xFFFF, create, \
+                                                         RUNTIME_CLASS(base_name)};                       \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                                              \
+    {                                                                                                     \
+        return RUNTIME_CLASS(class_name);                                                                 \
+    }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name) \
     PLATFORM_IMPLEMENT_RUNTIMECLASS(class_name, base_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                            \
-    CObject* class_name::CreateObject() { return new class_name; }           \
+#define IMPLEMENT_DYNCREATE(class_name, base_name) \
+    CObject* class_name::CreateObject()            \
+    {                                              \
+        return new class_name;                     \
+    }                                              \
     PLATFORM_IMPLEMENT_RUNTIMECLASS(class_name, base_name, class_name::CreateObject)

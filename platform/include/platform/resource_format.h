@@ -7,8 +7,8 @@
 // ResourceFormatError with a message that names what is wrong and where.
 #pragma once
 
-#include <cstddef>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -63,7 +63,14 @@ private:
 };
 
 // Predefined window classes of dialog controls, by the atom a template names them with.
-enum class PredefinedClass : WORD { Button = 0x0080, Edit = 0x0081, Static = 0x0082, ListBox = 0x0083, ScrollBar = 0x0084, ComboBox = 0x0085 };
+enum class PredefinedClass : WORD {
+    Button = 0x0080,
+    Edit = 0x0081,
+    Static = 0x0082,
+    ListBox = 0x0083,
+    ScrollBar = 0x0084,
+    ComboBox = 0x0085
+};
 
 struct ControlClass {
     std::optional<PredefinedClass> predefined;  // set when the template names a predefined atom

@@ -41,17 +41,35 @@ using HMODULE = HINSTANCE;
 struct HWND__;
 using HWND = HWND__*;
 
-constexpr WORD LOWORD(std::uintptr_t value) { return static_cast<WORD>(value & 0xFFFFu); }
-constexpr WORD HIWORD(std::uintptr_t value) { return static_cast<WORD>((value >> 16) & 0xFFFFu); }
-constexpr WPARAM MAKEWPARAM(WORD low, WORD high) { return WPARAM{low} | (WPARAM{high} << 16); }
+constexpr WORD LOWORD(std::uintptr_t value)
+{
+    return static_cast<WORD>(value & 0xFFFFu);
+}
+constexpr WORD HIWORD(std::uintptr_t value)
+{
+    return static_cast<WORD>((value >> 16) & 0xFFFFu);
+}
+constexpr WPARAM MAKEWPARAM(WORD low, WORD high)
+{
+    return WPARAM{low} | (WPARAM{high} << 16);
+}
 
 constexpr COLORREF RGB(BYTE red, BYTE green, BYTE blue)
 {
     return COLORREF{red} | (COLORREF{green} << 8) | (COLORREF{blue} << 16);
 }
-constexpr BYTE GetRValue(COLORREF colour) { return static_cast<BYTE>(colour & 0xFFu); }
-constexpr BYTE GetGValue(COLORREF colour) { return static_cast<BYTE>((colour >> 8) & 0xFFu); }
-constexpr BYTE GetBValue(COLORREF colour) { return static_cast<BYTE>((colour >> 16) & 0xFFu); }
+constexpr BYTE GetRValue(COLORREF colour)
+{
+    return static_cast<BYTE>(colour & 0xFFu);
+}
+constexpr BYTE GetGValue(COLORREF colour)
+{
+    return static_cast<BYTE>((colour >> 8) & 0xFFu);
+}
+constexpr BYTE GetBValue(COLORREF colour)
+{
+    return static_cast<BYTE>((colour >> 16) & 0xFFu);
+}
 
 // Marks what a shared library of this project exports; everything else is hidden.
 #define PLATFORM_EXPORT_SYMBOL __attribute__((visibility("default")))

@@ -15,12 +15,12 @@
 namespace platform {
 
 enum class WindowKind {
-    Dialog,          // a dialog built from a template
-    MessageBox,      // a message box (its buttons are PushButton children)
-    Static,          // a label; alignment from SS_ bits of the style
+    Dialog,      // a dialog built from a template
+    MessageBox,  // a message box (its buttons are PushButton children)
+    Static,      // a label; alignment from SS_ bits of the style
     GroupBox,
-    PushButton,      // BS_PUSHBUTTON and BS_DEFPUSHBUTTON (see is_default)
-    RadioButton,     // BS_AUTORADIOBUTTON
+    PushButton,   // BS_PUSHBUTTON and BS_DEFPUSHBUTTON (see is_default)
+    RadioButton,  // BS_AUTORADIOBUTTON
     CheckBox,
     Edit,
     ContainedControl,
@@ -39,30 +39,30 @@ struct WindowInfo {
     DWORD ex_style = 0;
     std::string class_name;
     std::string text;
-    RECT dialog_units{};   // as the template gives it (zero for windows not from a template)
-    RECT pixels{};         // client coordinates of the parent; screen coordinates for top-level windows
+    RECT dialog_units{};  // as the template gives it (zero for windows not from a template)
+    RECT pixels{};        // client coordinates of the parent; screen coordinates for top-level windows
     HWND parent = nullptr;
-    HWND owner = nullptr;  // top-level windows: the window disabled while this one is modal
+    HWND owner = nullptr;        // top-level windows: the window disabled while this one is modal
     std::vector<HWND> children;  // creation order, which is also the tab order
     bool enabled = true;
     bool visible = false;
     bool checked = false;
-    bool is_default = false;       // a default push button
-    bool group_start = false;      // WS_GROUP
-    bool tab_stop = false;         // WS_TABSTOP
-    int edit_limit = 0;            // 0: no limit
-    bool digits_only = false;      // ES_NUMBER
-    int selection_start = 0;       // the selected part of an edit's text
+    bool is_default = false;   // a default push button
+    bool group_start = false;  // WS_GROUP
+    bool tab_stop = false;     // WS_TABSTOP
+    int edit_limit = 0;        // 0: no limit
+    bool digits_only = false;  // ES_NUMBER
+    int selection_start = 0;   // the selected part of an edit's text
     int selection_end = 0;
     TextAlignment alignment = TextAlignment::Left;
     MessageBoxIcon icon = MessageBoxIcon::None;
-    std::string caption;           // message boxes: the title bar's text (`text` is the message)
-    RECT text_area{};              // message boxes: where the message goes (client coordinates)
+    std::string caption;                       // message boxes: the title bar's text (`text` is the message)
+    RECT text_area{};                          // message boxes: where the message goes (client coordinates)
     std::optional<ControlAppearance> control;  // a contained control's look
-    std::string font_name;         // top-level windows: the template's font (message boxes: the text's)
+    std::string font_name;  // top-level windows: the template's font (message boxes: the text's)
     int font_points = 0;
-    SIZE base_units{};             // top-level windows: pixels per 4 horizontal / 8 vertical dialog units
-    bool modal = false;            // a top-level window running a modal loop now
+    SIZE base_units{};   // top-level windows: pixels per 4 horizontal / 8 vertical dialog units
+    bool modal = false;  // a top-level window running a modal loop now
 };
 
 // Nullopt for a handle that names no window (never created, or destroyed).

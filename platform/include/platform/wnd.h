@@ -54,13 +54,13 @@ public:
     // State.
     BOOL EnableWindow(BOOL bEnable = TRUE);  // answers whether it was disabled before
     BOOL IsWindowEnabled() const;
-    BOOL ShowWindow(int nCmdShow);           // answers whether it was visible before
+    BOOL ShowWindow(int nCmdShow);  // answers whether it was visible before
     BOOL IsWindowVisible() const;
-    CWnd* SetFocus();                        // answers the window that had the focus
+    CWnd* SetFocus();  // answers the window that had the focus
     static CWnd* GetFocus();
     void CheckDlgButton(int nIDButton, UINT nCheck);
     UINT IsDlgButtonChecked(int nIDButton) const;
-    void GetWindowRect(RECT* rect) const;    // in pixels, in screen coordinates
+    void GetWindowRect(RECT* rect) const;  // in pixels, in screen coordinates
     void GetClientRect(RECT* rect) const;
 
     // Painting: Invalidate marks the window for the next repaint, UpdateWindow repaints it now

@@ -5,12 +5,12 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "child_process.h"
 #include "x_session.h"
