@@ -105,7 +105,7 @@ HostOptions ParseOptions(std::span<const char* const> arguments)
             options.screenshot_path = reader.ValueOf(option);
         } else if (option == "--screenshot-after-ticks") {
             options.screenshot_after_ticks =
-                static_cast<int>(reader.NumberOf(option, 0, 24 * 3600, "a number of ticks from 0 to 86400"));
+                static_cast<int>(reader.NumberOf(option, 0, 86400, "a number of ticks from 0 to 86400"));
         } else {
             throw OptionsError("unknown option \"" + std::string(option) + "\" (try --help)");
         }

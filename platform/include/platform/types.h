@@ -38,8 +38,8 @@ using HMODULE = HINSTANCE;
 
 // A window handle names one window record of the window manager. Handles are never reused, so a
 // handle of a destroyed window stays invalid for good.
-struct HWND__;
-using HWND = HWND__*;
+struct WindowHandleTag;
+using HWND = WindowHandleTag*;
 
 constexpr WORD LOWORD(std::uintptr_t value)
 {
