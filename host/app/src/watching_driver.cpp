@@ -23,7 +23,7 @@ bool DialogVisible()
 
 WatchingDriver::WatchingDriver(platform::Driver& inner, TerminalView* view,
                                std::optional<platform::Milliseconds> end_at)
-    : inner_(inner), view_(view), end_at_(end_at)
+    : ForwardingDriver(inner), view_(view), end_at_(end_at)
 {
 }
 
@@ -39,7 +39,7 @@ void WatchingDriver::WaitForInput(std::optional<platform::Milliseconds> deadline
         return;
     }
     if (end_at_) deadline = deadline ? std::min(*deadline, *end_at_) : *end_at_;
-    inner_.WaitForInput(deadline);
+    ForwardingDriver::WaitForInput(deadline);
 }
 
 }  // namespace hostapp

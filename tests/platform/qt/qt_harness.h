@@ -21,6 +21,7 @@
 #include <platform/clock.h>
 #include <platform/dialog.h>
 #include <platform/driver.h>
+#include <platform/forwarding_driver.h>
 #include <qtdriver/qt_driver.h>
 
 class QWidget;
@@ -36,11 +37,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-class ScriptedDriver final : public platform::Driver {
+class ScriptedDriver final : public platform::ForwardingDriver {
 public:
     using Step = std::function<void()>;
 
-    explicit ScriptedDriver(platform::VirtualClock& clock) : clock_(clock) {}
+    explicit ScriptedDriver(platform::VirtualClock& clock)
+        : ForwardingDriver(QtDriverForTests()), clock_(clock)
+    {
+    }
     ~ScriptedDriver() override;
     ScriptedDriver(const ScriptedDriver&) = delete;
     ScriptedDriver& operator=(const ScriptedDriver&) = delete;
@@ -50,22 +54,9 @@ public:
     void HandOverWhenDone() { hand_over_ = true; }
 
     void WaitForInput(std::optional<platform::Milliseconds> deadline) override;
-    void WindowCreated(HWND window) override { QtDriverForTests().WindowCreated(window); }
-    void WindowDestroyed(HWND window) override { QtDriverForTests().WindowDestroyed(window); }
-    void WindowChanged(HWND window, platform::WindowChange change) override
-    {
-        QtDriverForTests().WindowChanged(window, change);
-    }
-    void Paint(HWND window) override { QtDriverForTests().Paint(window); }
-    void WaitCursorChanged(bool shown) override { QtDriverForTests().WaitCursorChanged(shown); }
-    std::optional<SIZE> FontBaseUnits(const std::string& face, int points) override
-    {
-        return QtDriverForTests().FontBaseUnits(face, points);
-    }
-    std::optional<SIZE> TextExtent(const std::string& face, int points, const std::string& text) override
-    {
-        return QtDriverForTests().TextExtent(face, points, text);
-    }
+    // The layer's assumed screen, not the offscreen platform's, so that places stay as the tests
+    // expect them.
+    std::optional<RECT> ScreenArea() override { return std::nullopt; }
 
 private:
     [[noreturn]] void Abort(const std::string& why);

@@ -6,41 +6,23 @@
 
 #include <optional>
 
-#include <platform/driver.h>
+#include <platform/forwarding_driver.h>
 
 #include "hostapp/terminal_view.h"
 
 namespace hostapp {
 
-class WatchingDriver final : public platform::Driver {
+class WatchingDriver final : public platform::ForwardingDriver {
 public:
     // `view` may be null; `end_at` is a time on the current clock, or none.
     WatchingDriver(platform::Driver& inner, TerminalView* view, std::optional<platform::Milliseconds> end_at);
 
     void WaitForInput(std::optional<platform::Milliseconds> deadline) override;
-    void WindowCreated(HWND window) override { inner_.WindowCreated(window); }
-    void WindowDestroyed(HWND window) override { inner_.WindowDestroyed(window); }
-    void WindowChanged(HWND window, platform::WindowChange change) override
-    {
-        inner_.WindowChanged(window, change);
-    }
-    void Paint(HWND window) override { inner_.Paint(window); }
-    void WaitCursorChanged(bool shown) override { inner_.WaitCursorChanged(shown); }
-    std::optional<SIZE> FontBaseUnits(const std::string& face, int points) override
-    {
-        return inner_.FontBaseUnits(face, points);
-    }
-    std::optional<SIZE> TextExtent(const std::string& face, int points, const std::string& text) override
-    {
-        return inner_.TextExtent(face, points, text);
-    }
-    std::optional<RECT> ScreenArea() override { return inner_.ScreenArea(); }
 
     bool time_limit_reached() const { return time_limit_reached_; }
     bool dialog_shown() const { return dialog_shown_; }
 
 private:
-    platform::Driver& inner_;
     TerminalView* view_;
     std::optional<platform::Milliseconds> end_at_;
     bool time_limit_reached_ = false;
