@@ -10,6 +10,30 @@ find_program(LLVM_RC_EXECUTABLE NAMES llvm-rc llvm-rc-14 REQUIRED)
 set(_RESOURCES_EMBED_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/EmbedResources.cmake")
 set(_RESOURCES_PLATFORM_INCLUDE "${CMAKE_CURRENT_LIST_DIR}/../platform/include")
 
+# compile_resource_script(<script.rc> <out.res> [INCLUDE_DIRS dir...] [DEPENDS file...])
+#
+# The one place that runs llvm-rc. llvm-rc also takes options spelled with a slash, so an
+# absolute path such as /check/... would be read as the option /C; "--" ends the options.
+function(compile_resource_script script res_file)
+  cmake_parse_arguments(ARG "" "" "INCLUDE_DIRS;DEPENDS" ${ARGN})
+  get_filename_component(script_path "${script}" ABSOLUTE)
+  get_filename_component(script_dir "${script_path}" DIRECTORY)
+  get_filename_component(out_dir "${res_file}" DIRECTORY)
+  set(include_flags -I "${script_dir}" -I "${_RESOURCES_PLATFORM_INCLUDE}")
+  foreach(dir IN LISTS ARG_INCLUDE_DIRS)
+    list(APPEND include_flags -I "${dir}")
+  endforeach()
+  file(GLOB neighbour_headers "${script_dir}/*.h")
+  get_filename_component(script_file "${script_path}" NAME)
+  add_custom_command(
+    OUTPUT "${res_file}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
+    COMMAND "${LLVM_RC_EXECUTABLE}" -c 65001 ${include_flags} -fo "${res_file}" -- "${script_path}"
+    DEPENDS "${script_path}" ${neighbour_headers} "${_RESOURCES_PLATFORM_INCLUDE}/platform/styles.h" ${ARG_DEPENDS}
+    COMMENT "Compiling resources ${script_file}"
+    VERBATIM)
+endfunction()
+
 function(add_resources target script)
   cmake_parse_arguments(ARG "" "" "INCLUDE_DIRS;DEPENDS" ${ARGN})
   get_filename_component(script_path "${script}" ABSOLUTE)
@@ -19,19 +43,8 @@ function(add_resources target script)
   set(res_file "${out_dir}/${script_name}.res")
   set(cpp_file "${out_dir}/${script_name}_res.cpp")
 
-  set(include_flags -I "${script_dir}" -I "${_RESOURCES_PLATFORM_INCLUDE}")
-  foreach(dir IN LISTS ARG_INCLUDE_DIRS)
-    list(APPEND include_flags -I "${dir}")
-  endforeach()
-  file(GLOB neighbour_headers "${script_dir}/*.h")
-
-  add_custom_command(
-    OUTPUT "${res_file}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${out_dir}"
-    COMMAND "${LLVM_RC_EXECUTABLE}" -c 65001 ${include_flags} -fo "${res_file}" "${script_path}"
-    DEPENDS "${script_path}" ${neighbour_headers} "${_RESOURCES_PLATFORM_INCLUDE}/platform/styles.h" ${ARG_DEPENDS}
-    COMMENT "Compiling resources ${script_name}.rc"
-    VERBATIM)
+  compile_resource_script("${script_path}" "${res_file}"
+    INCLUDE_DIRS ${ARG_INCLUDE_DIRS} DEPENDS ${ARG_DEPENDS})
   add_custom_command(
     OUTPUT "${cpp_file}"
     COMMAND ${CMAKE_COMMAND} -DINPUT=${res_file} -DOUTPUT=${cpp_file} -P "${_RESOURCES_EMBED_SCRIPT}"
