@@ -1,6 +1,12 @@
 # The address and undefined-behaviour sanitizers, for the whole build at once: a sanitized library
-# and an unsanitized program do not mix.
+# and an unsanitized program do not mix. A fuzz build instruments everything for coverage too, so
+# that a fuzz target can link the project's own libraries; only the targets themselves link
+# libFuzzer's driver.
 if(NETTEST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(NETTEST_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/resource_format.h"
-#include "string_block.h"
+#include "resources/string_block.h"
 
 namespace {
 

@@ -1,0 +1,307 @@
+// Windows: the window manager's records and tree, the focus, painting, and CWnd over them.
+//
+// The window manager's records: one table keyed by handle, the list of top-level windows in
+// creation order, the windows waiting to be painted and the keyboard focus.
+#include "windows/window_manager.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+
+#include "messages/dispatch.h"
+#include "messages/timers.h"
+#include "platform/wnd.h"
+
+namespace platform::detail {
+namespace {
+
+struct WindowTable {
+    std::unordered_map<HWND, std::unique_ptr<WindowRecord>> records;
+    std::vector<HWND> top_levels;
+    std::vector<HWND> waiting_for_paint;
+    std::vector<HWND> paint_batch;
+    HWND focus = nullptr;
+    std::uintptr_t last_handle = 0x1000;
+};
+
+// Left alive at exit on purpose: no window outlives the program, and drivers or controls of other
+// modules must not be called while the process tears its statics down.
+WindowTable& Table()
+{
+    static auto* table = new WindowTable;
+    return *table;
+}
+
+HWND NewHandle()
+{
+    // An opaque number, never dereferenced; counting up means a handle is never reused.
+    Table().last_handle += 0x10;
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a name, not an address
+    return reinterpret_cast<HWND>(Table().last_handle);
+}
+
+void Unlink(const WindowRecord& record)
+{
+    if (WindowRecord* parent = FindRecord(record.parent)) {
+        std::erase(parent->children, record.handle);
+        std::erase(parent->child_records, &record);
+    } else {
+        std::erase(Table().top_levels, record.handle);
+    }
+}
+
+bool IsWithin(HWND window, HWND ancestor)
+{
+    for (WindowRecord* record = FindRecord(window); record != nullptr; record = FindRecord(record->parent)) {
+        if (record->handle == ancestor) return true;
+    }
+    return false;
+}
+
+void DropFocusWithin(HWND window)
+{
+    if (Table().focus != nullptr && IsWithin(Table().focus, window)) Table().focus = nullptr;
+}
+
+void ReleaseObjects(WindowRecord& record, CWnd*& permanent)
+{
+    permanent = record.permanent;
+    if (record.permanent != nullptr) record.permanent->m_hWnd = nullptr;
+    if (record.temporary != nullptr) record.temporary->m_hWnd = nullptr;
+    record.permanent = nullptr;
+    record.temporary = nullptr;
+}
+
+// Everything that shows once this window shows needs painting.
+void InvalidateShownTree(WindowRecord& record)
+{
+    Invalidate(record);
+    for (HWND child : record.children) {
+        WindowRecord* child_record = FindRecord(child);
+        if (child_record != nullptr && child_record->visible) InvalidateShownTree(*child_record);
+    }
+}
+
+// Calls the attached object's PostNcDestroy without giving it access to CWnd's protected parts.
+struct NcDestroyCaller : CWnd {
+    static void Call(CWnd& window) { (window.*(&NcDestroyCaller::PostNcDestroy))(); }
+};
+
+}  // namespace
+
+WindowRecord* FindRecord(HWND window)
+{
+    if (window == nullptr) return nullptr;
+    auto found = Table().records.find(window);
+    return found == Table().records.end() ? nullptr : found->second.get();
+}
+
+WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(WindowRecord&)>& prepare)
+{
+    auto record = std::make_unique<WindowRecord>(std::move(prototype));
+    record->handle = NewHandle();
+    record->paint_count = 0;
+    record->dirty = false;
+    WindowRecord& entered = *record;
+    Table().records.emplace(entered.handle, std::move(record));
+    if (WindowRecord* parent = FindRecord(entered.parent)) {
+        parent->children.push_back(entered.handle);
+        parent->child_records.push_back(&entered);
+    } else {
+        entered.parent = nullptr;
+        Table().top_levels.push_back(entered.handle);
+    }
+    if (prepare) {
+        try {
+            prepare(entered);
+        } catch (...) {
+            const HWND handle = entered.handle;
+            Unlink(entered);
+            Table().records.erase(handle);
+            throw;
+        }
+    }
+    try {
+        CurrentDriver().WindowCreated(entered.handle);
+    } catch (...) {
+        DestroyWindowTree(entered.handle);  // the driver could not show it: it is not kept
+        throw;
+    }
+    Invalidate(entered);
+    return entered;
+}
+
+bool DestroyWindowTree(HWND window)
+{
+    WindowRecord* record = FindRecord(window);
+    if (record == nullptr || record->destroying) return false;
+    record->destroying = true;
+    const std::vector<HWND> children = record->children;
+    for (HWND child : children) DestroyWindowTree(child);
+
+    SendToWindow(window, WM_DESTROY);
+    DisarmTimersOf(window);
+    DropFocusWithin(window);
+    CurrentDriver().WindowDestroyed(window);
+
+    record = FindRecord(window);
+    if (record == nullptr) return true;
+    CWnd* permanent = nullptr;
+    ReleaseObjects(*record, permanent);
+    Unlink(*record);
+    Table().records.erase(window);  // destroys the hosted control with the record
+    if (permanent != nullptr) NcDestroyCaller::Call(*permanent);
+    return true;
+}
+
+const std::vector<HWND>& TopLevels()
+{
+    return Table().top_levels;
+}
+
+HWND TopLevelOf(HWND window)
+{
+    WindowRecord* record = FindRecord(window);
+    while (record != nullptr && record->parent != nullptr) record = FindRecord(record->parent);
+    return record == nullptr ? nullptr : record->handle;
+}
+
+WindowRecord* ChildWithId(HWND parent, int id)
+{
+    WindowRecord* record = FindRecord(parent);
+    if (record == nullptr) return nullptr;
+    for (WindowRecord* child : record->child_records) {
+        if (child->id == id) return child;
+    }
+    return nullptr;
+}
+
+bool ShownOnScreen(const WindowRecord& record)
+{
+    for (const WindowRecord* r = &record; r != nullptr; r = FindRecord(r->parent)) {
+        if (!r->visible) return false;
+    }
+    return true;
+}
+
+bool EnabledWithAncestors(const WindowRecord& record)
+{
+    for (const WindowRecord* r = &record; r != nullptr; r = FindRecord(r->parent)) {
+        if (!r->enabled) return false;
+    }
+    return true;
+}
+
+POINT ClientOrigin(const WindowRecord& record)
+{
+    POINT origin{};
+    for (const WindowRecord* r = &record; r != nullptr; r = FindRecord(r->parent)) {
+        origin.x += r->pixels.left;
+        origin.y += r->pixels.top;
+    }
+    return origin;
+}
+
+void NotifyChanged(const WindowRecord& record, WindowChange change)
+{
+    CurrentDriver().WindowChanged(record.handle, change);
+}
+
+void SetText(WindowRecord& record, std::string_view text)
+{
+    if (record.text == text) return;
+    record.text.assign(text);  // in place: a label rewritten every second keeps its storage
+    NotifyChanged(record, WindowChange::Text);
+    Invalidate(record);
+}
+
+void SetEnabled(WindowRecord& record, bool enabled)
+{
+    if (record.enabled == enabled) return;
+    record.enabled = enabled;
+    NotifyChanged(record, WindowChange::State);
+    Invalidate(record);
+}
+
+void SetVisible(WindowRecord& record, bool visible)
+{
+    if (record.visible == visible) return;
+    record.visible = visible;
+    NotifyChanged(record, WindowChange::State);
+    if (visible) InvalidateShownTree(record);
+}
+
+void SetChecked(WindowRecord& record, bool checked)
+{
+    if (record.checked == checked) return;
+    record.checked = checked;
+    NotifyChanged(record, WindowChange::State);
+    Invalidate(record);
+}
+
+void SetSelection(WindowRecord& record, int start, int end)
+{
+    if (record.selection_start == start && record.selection_end == end) return;
+    record.selection_start = start;
+    record.selection_end = end;
+    NotifyChanged(record, WindowChange::State);
+}
+
+void Invalidate(WindowRecord& record)
+{
+    if (record.dirty) return;
+    record.dirty = true;
+    Table().waiting_for_paint.push_back(record.handle);
+}
+
+bool PaintIfDirty(WindowRecord& record)
+{
+    if (!record.dirty || !ShownOnScreen(record)) return false;
+    record.dirty = false;
+    ++record.paint_count;
+    CurrentDriver().Paint(record.handle);
+    return true;
+}
+
+bool PaintDirtyWindows()
+{
+    // Painting may mark further windows; they wait for the next round.
+    std::vector<HWND>& batch = Table().paint_batch;
+    batch.clear();
+    batch.swap(Table().waiting_for_paint);
+    bool painted = false;
+    for (HWND window : batch) {
+        WindowRecord* record = FindRecord(window);
+        if (record == nullptr || !record->dirty) continue;
+        if (PaintIfDirty(*record)) {
+            painted = true;
+        } else {
+            record->dirty = false;  // hidden: marked again by SetVisible when it shows
+        }
+    }
+    batch.clear();
+    return painted;
+}
+
+HWND FocusedWindow()
+{
+    if (FindRecord(Table().focus) == nullptr) Table().focus = nullptr;
+    return Table().focus;
+}
+
+void SetFocusTo(HWND window)
+{
+    HWND previous = FocusedWindow();
+    if (previous == window || (window != nullptr && FindRecord(window) == nullptr)) return;
+    Table().focus = window;
+    if (WindowRecord* old_record = FindRecord(previous)) {
+        NotifyChanged(*old_record, WindowChange::Focus);
+        SendToWindow(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window));
+    }
+    if (WindowRecord* new_record = FindRecord(window)) {
+        NotifyChanged(*new_record, WindowChange::Focus);
+        SendToWindow(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous));
+    }
+}
+
+}  // namespace platform::detail
