@@ -39,7 +39,7 @@ TEST_F(ModalLoopTest, AMessageBoxOpenedWhileATimerIsArmedKeepsReceivingTicks)
             EXPECT_EQ(box->text, "Really?");
             EXPECT_EQ(box->icon, platform::MessageBoxIcon::Exclamation);
             EXPECT_THAT(box->buttons, ElementsAre(IDYES, IDNO));
-            EXPECT_EQ(Describe(op.ActiveWindow()).caption, "windows_tests");
+            EXPECT_EQ(Describe(op.ActiveWindow()).caption, "core_tests");
             EXPECT_EQ(Describe(op.ActiveWindow()).owner, dialog.m_hWnd);
             EXPECT_FALSE(dialog.IsWindowEnabled());
             op.AdvanceToNextTimer();
