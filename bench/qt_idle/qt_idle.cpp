@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include <panel/registration.h>
@@ -119,14 +120,14 @@ int main(int argc, char** argv)
     }
 
     std::unique_ptr<platform::QtDriver> driver = platform::MakeQtDriver(argc, argv);
-    platform::SetDriver(driver.get());
+    std::optional<platform::ScopedDriver> installed(std::in_place, *driver);
     CWinApp application;
     AfxEnableControlContainer();
     platform::panel::RegisterPanelControl();
 
     IdleDialog dialog(seconds, ticking);
     const int result = dialog.DoModal();
-    platform::SetDriver(nullptr);
+    installed.reset();
     const double processor = dialog.end.processor - dialog.start.processor;
     const std::chrono::duration<double> wall = dialog.end.wall - dialog.start.wall;
 

@@ -11,27 +11,13 @@
 
 namespace bench {
 
-class HeadlessRun {
-public:
-    HeadlessRun() : previous_clock_(&platform::CurrentClock()), previous_driver_(&platform::CurrentDriver())
-    {
-        platform::SetClock(&clock);
-        platform::SetDriver(&driver);
-    }
-    ~HeadlessRun()
-    {
-        platform::SetDriver(previous_driver_);
-        platform::SetClock(previous_clock_);
-    }
-    HeadlessRun(const HeadlessRun&) = delete;
-    HeadlessRun& operator=(const HeadlessRun&) = delete;
-
+struct HeadlessRun {
     platform::VirtualClock clock;
     platform::HeadlessDriver driver;
 
 private:
-    platform::Clock* previous_clock_;
-    platform::Driver* previous_driver_;
+    platform::ScopedClock installed_clock_{clock};
+    platform::ScopedDriver installed_driver_{driver};
 };
 
 }  // namespace bench

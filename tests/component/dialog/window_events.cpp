@@ -69,14 +69,8 @@ void PrintTo(const WindowEvent& event, std::ostream* os)
     *os << (event.timer_armed ? " (timer armed)" : "");
 }
 
-WindowEvents::WindowEvents(testkit::Session& session) : forward_(session.driver())
+WindowEvents::WindowEvents(testkit::Session& session) : ForwardingDriver(session.driver()), installed_(*this)
 {
-    platform::SetDriver(this);
-}
-
-WindowEvents::~WindowEvents()
-{
-    platform::SetDriver(&forward_);
 }
 
 std::vector<WindowEvent> WindowEvents::Take(HWND parent)
@@ -106,23 +100,18 @@ void WindowEvents::Record(WindowEvent event, HWND window)
     }
 }
 
-void WindowEvents::WaitForInput(std::optional<platform::Milliseconds> deadline)
-{
-    forward_.WaitForInput(deadline);
-}
-
 void WindowEvents::WindowCreated(HWND window)
 {
     if (const std::optional<platform::WindowInfo> info = platform::DescribeWindow(window)) {
         enabled_[window] = info->enabled;
     }
-    forward_.WindowCreated(window);
+    ForwardingDriver::WindowCreated(window);
 }
 
 void WindowEvents::WindowDestroyed(HWND window)
 {
     enabled_.erase(window);
-    forward_.WindowDestroyed(window);
+    ForwardingDriver::WindowDestroyed(window);
 }
 
 void WindowEvents::WindowChanged(HWND window, platform::WindowChange change)
@@ -139,23 +128,13 @@ void WindowEvents::WindowChanged(HWND window, platform::WindowChange change)
             Record(WindowEvent::EnabledOf(0, info->enabled), window);
         }
     }
-    forward_.WindowChanged(window, change);
+    ForwardingDriver::WindowChanged(window, change);
 }
 
 void WindowEvents::Paint(HWND window)
 {
     Record(WindowEvent::PaintOf(0), window);
-    forward_.Paint(window);
-}
-
-void WindowEvents::WaitCursorChanged(bool shown)
-{
-    forward_.WaitCursorChanged(shown);
-}
-
-std::optional<SIZE> WindowEvents::FontBaseUnits(const std::string& face, int points)
-{
-    return forward_.FontBaseUnits(face, points);
+    ForwardingDriver::Paint(window);
 }
 
 }  // namespace nettest_test

@@ -4,9 +4,10 @@
 // records whether a timer was armed at that moment, so that a test can see where in a sequence the
 // monitoring timer was killed or armed again.
 //
-// It stands in for the session's headless driver and forwards everything to it, so the script runs
-// as before; it must live inside the session's lifetime (construct it after the session, destroy
-// it before). A text change is reported only when the text differs from what the label showed.
+// It stands in for the session's headless driver, installed for its own lifetime, and forwards
+// everything to it, so the script runs as before; it must live inside the session's lifetime
+// (construct it after the session, destroy it before). A text change is reported only when the text differs
+// from what the label showed.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include <platform/driver.h>
+#include <platform/forwarding_driver.h>
 #include <platform/types.h>
 #include <testkit/session.h>
 
@@ -44,10 +46,9 @@ struct WindowEvent {
     friend void PrintTo(const WindowEvent& event, std::ostream* os);
 };
 
-class WindowEvents final : public platform::Driver {
+class WindowEvents final : public platform::ForwardingDriver {
 public:
     explicit WindowEvents(testkit::Session& session);
-    ~WindowEvents() override;
     WindowEvents(const WindowEvents&) = delete;
     WindowEvents& operator=(const WindowEvents&) = delete;
 
@@ -57,20 +58,17 @@ public:
     // Sees every event as it is recorded, while the change is being made.
     std::function<void(const WindowEvent&)> on_event;
 
-    void WaitForInput(std::optional<platform::Milliseconds> deadline) override;
     void WindowCreated(HWND window) override;
     void WindowDestroyed(HWND window) override;
     void WindowChanged(HWND window, platform::WindowChange change) override;
     void Paint(HWND window) override;
-    void WaitCursorChanged(bool shown) override;
-    std::optional<SIZE> FontBaseUnits(const std::string& face, int points) override;
 
 private:
     void Record(WindowEvent event, HWND window);
 
-    platform::Driver& forward_;
     std::vector<WindowEvent> events_;
-    std::map<HWND, bool> enabled_;  // as last seen, to report only changes of the enabled state
+    std::map<HWND, bool> enabled_;      // as last seen, to report only changes of the enabled state
+    platform::ScopedDriver installed_;  // last: installed once the rest exists, removed first
 };
 
 }  // namespace nettest_test

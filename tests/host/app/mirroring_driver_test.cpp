@@ -29,8 +29,10 @@ public:
     void WaitCursorChanged(bool shown) override { calls.push_back(shown ? "cursor on" : "cursor off"); }
     std::optional<SIZE> FontBaseUnits(const std::string&, int) override { return font_; }
     std::optional<SIZE> TextExtent(const std::string&, int, const std::string&) override { return text_; }
+    std::optional<RECT> ScreenArea() override { return screen; }
 
     std::vector<std::string> calls;
+    std::optional<RECT> screen;
 
 private:
     std::optional<SIZE> font_;
@@ -55,16 +57,20 @@ TEST(MirroringDriver, TellsTheMirrorOfEveryWindowButLetsOnlyTheShownDriverWait)
                                                       "cursor off", "destroyed"}));
 }
 
-TEST(MirroringDriver, MeasuresWithTheMirrorWhereItCan)
+TEST(MirroringDriver, MeasuresAndPlacesWithTheMirrorWhereItCan)
 {
     RecordingDriver shown(SIZE{6, 13}, SIZE{40, 13});
+    shown.screen = RECT{0, 0, 800, 600};
     RecordingDriver measuring(SIZE{7, 15}, SIZE{52, 15});
+    measuring.screen = RECT{0, 0, 1920, 1080};
     EXPECT_EQ(hostapp::MirroringDriver(shown, measuring).FontBaseUnits("Arial", 9), (SIZE{7, 15}));
     EXPECT_EQ(hostapp::MirroringDriver(shown, measuring).TextExtent("Arial", 9, "OK"), (SIZE{52, 15}));
+    EXPECT_EQ(hostapp::MirroringDriver(shown, measuring).ScreenArea(), (RECT{0, 0, 1920, 1080}));
 
     RecordingDriver not_measuring(std::nullopt, std::nullopt);
     EXPECT_EQ(hostapp::MirroringDriver(shown, not_measuring).FontBaseUnits("Arial", 9), (SIZE{6, 13}));
     EXPECT_EQ(hostapp::MirroringDriver(shown, not_measuring).TextExtent("Arial", 9, "OK"), (SIZE{40, 13}));
+    EXPECT_EQ(hostapp::MirroringDriver(shown, not_measuring).ScreenArea(), (RECT{0, 0, 800, 600}));
 }
 
 }  // namespace

@@ -12,10 +12,8 @@ namespace {
 
 class HeadlessDriverTest : public testing::Test {
 protected:
-    HeadlessDriverTest() { SetClock(&clock); }
-    ~HeadlessDriverTest() override { SetClock(nullptr); }
-
     VirtualClock clock;
+    ScopedClock installed_clock{clock};
     HeadlessDriver driver;
 };
 

@@ -176,19 +176,6 @@ void ScriptedDriver::Abort(const std::string& why)
     throw ScriptEnded(why);
 }
 
-ScriptedRun::ScriptedRun()
-{
-    QtDriverForTests();
-    platform::SetClock(&clock_);
-    platform::SetDriver(&script_);
-}
-
-ScriptedRun::~ScriptedRun()
-{
-    platform::SetDriver(nullptr);
-    platform::SetClock(nullptr);
-}
-
 std::optional<int> ScriptedRun::Run(CDialog& dialog)
 {
     try {

@@ -71,11 +71,6 @@ private:
 // Installs a virtual clock and a scripted Qt driver for a test's lifetime.
 class ScriptedRun {
 public:
-    ScriptedRun();
-    ~ScriptedRun();
-    ScriptedRun(const ScriptedRun&) = delete;
-    ScriptedRun& operator=(const ScriptedRun&) = delete;
-
     ScriptedDriver& script() { return script_; }
     // DoModal's answer, or nullopt when the script ended the run.
     std::optional<int> Run(CDialog& dialog);
@@ -83,6 +78,8 @@ public:
 private:
     platform::VirtualClock clock_;
     ScriptedDriver script_{clock_};
+    platform::ScopedClock installed_clock_{clock_};
+    platform::ScopedDriver installed_driver_{script_};
 };
 
 // What a step sees and does.

@@ -3,6 +3,8 @@
 // reason for which the window cannot be built (DoModal then answers -1 and leaves nothing).
 #include <platform/driver.h>
 
+#include <optional>
+
 #include "windows_test.h"
 
 namespace {
@@ -115,7 +117,7 @@ public:
 TEST_F(DialogBuildTest, ADriverThatMeasuresTheFontGivesTheBaseUnits)
 {
     MeasuringDriver driver;
-    platform::SetDriver(&driver);
+    std::optional<platform::ScopedDriver> installed(std::in_place, driver);
     TestDialog dialog;
     WindowInfo control;
     dialog.on_init = [&](TestDialog& d) {
@@ -124,7 +126,7 @@ TEST_F(DialogBuildTest, ADriverThatMeasuresTheFontGivesTheBaseUnits)
         return TRUE;
     };
     EXPECT_EQ(dialog.DoModal(), IDOK);
-    platform::SetDriver(nullptr);
+    installed.reset();
     EXPECT_EQ(driver.asked, "Arial 9");
     EXPECT_EQ(control.pixels, (RECT{10, 30, 90, 54}));
 }

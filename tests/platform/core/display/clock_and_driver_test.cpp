@@ -11,18 +11,10 @@ namespace {
 
 using platform::Milliseconds;
 
-class InstalledClock {
-public:
-    explicit InstalledClock(platform::Clock& clock) { platform::SetClock(&clock); }
-    ~InstalledClock() { platform::SetClock(nullptr); }
-    InstalledClock(const InstalledClock&) = delete;
-    InstalledClock& operator=(const InstalledClock&) = delete;
-};
-
 TEST(FallbackDriver, MovesAVirtualClockToTheDeadlineAndNeverBack)
 {
     platform::VirtualClock clock;
-    InstalledClock installed(clock);
+    platform::ScopedClock installed(clock);
     EXPECT_EQ(&platform::CurrentClock(), &clock);
 
     platform::CurrentDriver().WaitForInput(Milliseconds(1500));
@@ -34,7 +26,7 @@ TEST(FallbackDriver, MovesAVirtualClockToTheDeadlineAndNeverBack)
 TEST(FallbackDriver, RefusesToWaitForInputThatNothingCanDeliver)
 {
     platform::VirtualClock clock;
-    InstalledClock installed(clock);
+    platform::ScopedClock installed(clock);
     try {
         platform::CurrentDriver().WaitForInput(std::nullopt);
         FAIL() << "the wait returned";

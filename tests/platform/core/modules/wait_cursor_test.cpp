@@ -17,18 +17,10 @@ public:
     std::vector<bool> changes;
 };
 
-class InstalledDriver {
-public:
-    explicit InstalledDriver(platform::Driver& driver) { platform::SetDriver(&driver); }
-    ~InstalledDriver() { platform::SetDriver(nullptr); }
-    InstalledDriver(const InstalledDriver&) = delete;
-    InstalledDriver& operator=(const InstalledDriver&) = delete;
-};
-
 class WaitCursor : public testing::Test {
 protected:
     CursorDriver driver_;
-    InstalledDriver installed_{driver_};
+    platform::ScopedDriver installed_{driver_};
     CCmdTarget target_;
 };
 
