@@ -4,6 +4,7 @@
 
 #include <headless/headless_driver.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 
@@ -46,7 +47,9 @@ TEST_F(HeadlessDriverTest, WithoutAHandlerAVirtualClockMovesToTheDeadline)
 TEST_F(HeadlessDriverTest, OnTheRealClockAPastDeadlineReturnsAtOnce)
 {
     SetClock(nullptr);
+    const auto start = std::chrono::steady_clock::now();
     driver.WaitForInput(CurrentClock().Now() - Milliseconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 TEST_F(HeadlessDriverTest, CountsPaintsPerWindowUntilItIsDestroyed)

@@ -13,10 +13,13 @@
 #include <QTextOption>
 #include <QWidget>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ostream>
+#include <stop_token>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -724,12 +727,30 @@ TEST_F(QtDriverTest, AScreenshotThatCannotBeWrittenSaysWhyAndTheRunStillEnds)
     EXPECT_NE(outcome->find("/nonexistent-folder/shot.png"), std::string::npos) << *outcome;
 }
 
+// A wait that does not end as it should fails within seconds: the second wait has a watchdog
+// that posts another event much later, so a driver that misses the first one is seen as slow.
 TEST(QtDriverWait, ReturnsForAnEventOrAPastDeadline)
 {
+    using std::chrono::steady_clock;
+    constexpr auto kPrompt = std::chrono::seconds(2);
     platform::QtDriver& driver = QtDriverForTests();
+
+    auto start = steady_clock::now();
     driver.WaitForInput(platform::CurrentClock().Now() - platform::Milliseconds(1));
+    EXPECT_LT(steady_clock::now() - start, kPrompt) << "a past deadline must end the wait at once";
+
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
-    driver.WaitForInput(std::nullopt);  // would wait for good if the event did not end it
+    const std::jthread watchdog([](std::stop_token stop) {
+        for (int tenths = 0; tenths < 50 && !stop.stop_requested(); ++tenths) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!stop.stop_requested()) {
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
+        }
+    });
+    start = steady_clock::now();
+    driver.WaitForInput(std::nullopt);
+    EXPECT_LT(steady_clock::now() - start, kPrompt) << "a posted event must end the wait";
 }
 
 }  // namespace
