@@ -19,7 +19,8 @@ protected:
     // The class's message map; the root map has no entries and no base.
     virtual const AFX_MSGMAP* GetMessageMap() const;
     static const AFX_MSGMAP messageMap;
-    static const AFX_MSGMAP* _GetBaseMessageMap() { return nullptr; }
+    // The name the message-map declarations of the component's classes use, reserved or not.
+    static const AFX_MSGMAP* _GetBaseMessageMap() { return nullptr; }  // NOLINT(bugprone-reserved-identifier)
 
     // The first entry of the map chain for this message (and, for WM_COMMAND, this notification
     // code and control id), or nullptr.

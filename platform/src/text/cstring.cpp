@@ -19,12 +19,10 @@ void CString::Format(const char* format, ...)
         text_.clear();
         return;
     }
-    va_list args;
-    va_start(args, format);
-    va_list retry;
-    va_copy(retry, args);
     // Most texts fit the first attempt; a longer one is measured there and formatted again.
     char buffer[256];
+    va_list args;
+    va_start(args, format);
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length < 0) {
@@ -33,7 +31,8 @@ void CString::Format(const char* format, ...)
         text_.assign(buffer, static_cast<std::size_t>(length));
     } else {
         text_.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(text_.data(), text_.size() + 1, format, retry);
+        va_start(args, format);
+        std::vsnprintf(text_.data(), text_.size() + 1, format, args);
+        va_end(args);
     }
-    va_end(retry);
 }

@@ -28,13 +28,14 @@ std::vector<std::string> ChildEnvironment(const ChildOptions& options)
                                      name) != options.unset_environment.end();
         if (!unset && options.set_environment.count(name) == 0) entries.push_back(text);
     }
-    for (const auto& [name, value] : options.set_environment) entries.push_back(name + "=" + value);
+    for (const auto& [name, value] : options.set_environment) entries.push_back(name + '=' += value);
     return entries;
 }
 
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;

@@ -30,7 +30,8 @@ ControlLook Label(int id, std::string text)
 
 HWND Handle(int value)
 {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
+    // A made-up handle: only its value is ever compared.
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));  // NOLINT(performance-no-int-to-ptr)
 }
 
 WindowLook Dialog(std::vector<ControlLook> controls)

@@ -13,7 +13,8 @@ namespace {
 
 HWND Handle(int value)
 {
-    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));
+    // A made-up handle: only its value is ever compared.
+    return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(value));  // NOLINT(performance-no-int-to-ptr)
 }
 
 // Writes down every call, and answers the measures it was given.

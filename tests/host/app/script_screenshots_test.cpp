@@ -27,6 +27,7 @@ hostapp::HostOptions Scripted(const std::string& screenshot)
 std::vector<std::string> Outline(const std::vector<ScriptCommand>& script)
 {
     std::vector<std::string> outline;
+    outline.reserve(script.size());
     for (const ScriptCommand& command : script) {
         outline.push_back(std::to_string(command.line) + (command.kind == Kind::Screenshot ? ":S:" : ":C:") +
                           command.text);

@@ -13,7 +13,7 @@ namespace {
 // Sets (or, with nullopt, removes) an environment variable for a scope.
 class ScopedVariable {
 public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : name_(name)
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name)
     {
         if (const char* old = std::getenv(name)) previous_ = old;
         Apply(value);

@@ -740,7 +740,7 @@ TEST(QtDriverWait, ReturnsForAnEventOrAPastDeadline)
     EXPECT_LT(steady_clock::now() - start, kPrompt) << "a past deadline must end the wait at once";
 
     QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::User));
-    const std::jthread watchdog([](std::stop_token stop) {
+    const std::jthread watchdog([](const std::stop_token& stop) {
         for (int tenths = 0; tenths < 50 && !stop.stop_requested(); ++tenths) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
