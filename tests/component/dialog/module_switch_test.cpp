@@ -166,6 +166,42 @@ TEST_F(SwitchSequence, StopsClearsAndShowsInOrder)
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
+// Every module button switches to its own module; the tests above use modules 1 and 2, these
+// the two further ones, from module 1.
+class ModuleButton : public DialogTest, public testing::WithParamInterface<int> {
+protected:
+    static int Button(int unit) { return IDC_NETTEST_RD_UNIT1 + unit; }
+};
+
+TEST_P(ModuleButton, SwitchesToItsModule)
+{
+    const int unit = GetParam();
+    host.unit_count = 4;
+    for (int other = 0; other < 4; ++other) {
+        host.modules[other].record.networkNo = static_cast<std::uint16_t>(10 + other);
+    }
+    Then([&](Operator& op) {
+        host.Take();
+        op.Click(Button(unit));
+    });
+    Then([&](Operator& op) {
+        EXPECT_THAT(host.Take(), ElementsAreArray(SwitchCalls(unit, true)));
+        EXPECT_TRUE(op.Checked(Button(unit)));
+        EXPECT_FALSE(op.Checked(IDC_NETTEST_RD_UNIT1));
+        EXPECT_EQ(op.Text(IDC_NETTEST_MODULE_NO), std::to_string(unit + 1));
+        EXPECT_EQ(op.Text(IDC_NETTEST_NETWORK_NO), std::to_string(10 + unit));
+        ExpectTimerArmed(op);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_EQ(dialog.GetCurrentUnitNo(), unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(FurtherModules, ModuleButton, testing::Values(2, 3),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "Module" + std::to_string(info.param + 1);
+                         });
+
 TEST_F(ModuleSwitch, WithMonitoringStoppedSendsNoMonitorStop)
 {
     host.steady_read.result = 1;  // the first tick fails and stops monitoring

@@ -119,6 +119,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"IsWideGroupRange", "IsWideGroupRange", "IsNetTestBarred"},
                 nullptr,
                 kAsConstructed},
+        // "Nonzero" is any value other than 0, for both answers.
+        Refusal{"BarredByAnswersOfTwo",
+                [](FakeHost& h) {
+                    h.wide_group_range = 2;
+                    h.barred = 2;
+                },
+                0,
+                {"IsWideGroupRange", "IsWideGroupRange", "IsNetTestBarred"},
+                nullptr,
+                kAsConstructed},
         Refusal{"NoModules", [](FakeHost& h) { h.unit_count = 0; }, 0, EnumerationOf(0), nullptr,
                 kDefaultsSet},
         Refusal{"UsabilityQueryFailsForTheSecondOfThree",
@@ -177,6 +187,19 @@ TEST_F(StartUp, EnablesOnlyTheModuleButtonsThatQualify)
         EXPECT_FALSE(op.Enabled(IDC_NETTEST_RD_UNIT2));
         EXPECT_FALSE(op.Enabled(IDC_NETTEST_RD_UNIT3));
         EXPECT_FALSE(op.Enabled(IDC_NETTEST_RD_UNIT4));
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(Run(), IDCANCEL);
+}
+
+// Only 1 is usable: a module the host reports with usability 2 cannot be picked.
+TEST_F(StartUp, AModuleReportedWithUsabilityTwoHasItsButtonDisabled)
+{
+    host.unit_count = 2;
+    host.modules[1].usable = 2;
+    Then([&](Operator& op) {
+        EXPECT_TRUE(op.Enabled(IDC_NETTEST_RD_UNIT1));
+        EXPECT_FALSE(op.Enabled(IDC_NETTEST_RD_UNIT2));
         op.PressKey(Key::Escape);
     });
     EXPECT_EQ(Run(), IDCANCEL);

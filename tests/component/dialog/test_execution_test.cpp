@@ -52,6 +52,7 @@ struct Request {
     int group_range_checks;
     const char* call;
     const char* completion;
+    std::uint16_t total;  // the module's station total
 };
 
 class Requests : public TestExecution, public testing::WithParamInterface<Request> {};
@@ -60,6 +61,7 @@ TEST_P(Requests, SendTheChosenTargetAndOperationUnderTheWaitCursor)
 {
     const Request& request = GetParam();
     host.wide_group_range = request.wide;
+    host.modules[0].total = request.total;
     std::vector<bool> wait_cursor_during_test;
     std::vector<bool> timer_armed_during_test;
     host.on_call = [&](const std::string& call) {
@@ -86,24 +88,34 @@ TEST_P(Requests, SendTheChosenTargetAndOperationUnderTheWaitCursor)
     EXPECT_EQ(Run(), IDCANCEL);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, Requests,
-                         testing::Values(
-                             // The host station is number 255 whatever the station field holds.
-                             Request{"HostLinkStart", IDC_NETTEST_LINK_START, IDC_NETTEST_OWN_ST, "", "", 0,
-                                     1, 0, "ExecNetTest(1,255,0)", "Link start completed."},
-                             Request{"StationLinkStop", IDC_NETTEST_LINK_STOP, IDC_NETTEST_IND_ST, "5", "", 0,
-                                     2, 0, "ExecNetTest(1,5,1)", "Link stop completed."},
-                             Request{"StationEqualToTheTotal", IDC_NETTEST_LINK_START, IDC_NETTEST_IND_ST,
-                                     "16", "", 0, 2, 0, "ExecNetTest(1,16,0)", "Link start completed."},
-                             Request{"NarrowGroupNine", IDC_NETTEST_LINK_STOP, IDC_NETTEST_GROUP, "", "9", 0,
-                                     2, 1, "ExecNetTest(2,9,1)", "Link stop completed."},
-                             Request{"WideGroupThirtyTwo", IDC_NETTEST_LINK_START, IDC_NETTEST_GROUP, "",
-                                     "32", 1, 2, 1, "ExecNetTest(2,32,0)", "Link start completed."},
-                             Request{"AllStationsLinkStop", IDC_NETTEST_LINK_STOP, IDC_NETTEST_ALL_ST, "", "",
-                                     0, 1, 0, "ExecNetTest(0,0,1)", "Link stop completed."}),
-                         [](const testing::TestParamInfo<Request>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, Requests,
+    testing::Values(
+        // The host station is number 255 whatever the station field holds.
+        Request{"HostLinkStart", IDC_NETTEST_LINK_START, IDC_NETTEST_OWN_ST, "", "", 0, 1, 0,
+                "ExecNetTest(1,255,0)", "Link start completed.", 16},
+        Request{"StationLinkStop", IDC_NETTEST_LINK_STOP, IDC_NETTEST_IND_ST, "5", "", 0, 2, 0,
+                "ExecNetTest(1,5,1)", "Link stop completed.", 16},
+        Request{"StationEqualToTheTotal", IDC_NETTEST_LINK_START, IDC_NETTEST_IND_ST, "16", "", 0, 2, 0,
+                "ExecNetTest(1,16,0)", "Link start completed.", 16},
+        Request{"NarrowGroupNine", IDC_NETTEST_LINK_STOP, IDC_NETTEST_GROUP, "", "9", 0, 2, 1,
+                "ExecNetTest(2,9,1)", "Link stop completed.", 16},
+        Request{"WideGroupThirtyTwo", IDC_NETTEST_LINK_START, IDC_NETTEST_GROUP, "", "32", 1, 2, 1,
+                "ExecNetTest(2,32,0)", "Link start completed.", 16},
+        Request{"AllStationsLinkStop", IDC_NETTEST_LINK_STOP, IDC_NETTEST_ALL_ST, "", "", 0, 1, 0,
+                "ExecNetTest(0,0,1)", "Link stop completed.", 16},
+        // The upper edge of both station checks at once.
+        Request{"Station64OfTotal64", IDC_NETTEST_LINK_START, IDC_NETTEST_IND_ST, "64", "", 0, 2, 0,
+                "ExecNetTest(1,64,0)", "Link start completed.", 64},
+        // A leading zero is a decimal digit like any other, not an octal prefix.
+        Request{"StationWithALeadingZero", IDC_NETTEST_LINK_START, IDC_NETTEST_IND_ST, "08", "", 0, 2, 0,
+                "ExecNetTest(1,8,0)", "Link start completed.", 16},
+        Request{"WideGroupWithALeadingZero", IDC_NETTEST_LINK_START, IDC_NETTEST_GROUP, "", "09", 1, 2, 1,
+                "ExecNetTest(2,9,0)", "Link start completed.", 16},
+        // Any nonzero answer is the wide range, in the field's limit and the check.
+        Request{"WideGroupWhenTheRangeAnswersTwo", IDC_NETTEST_LINK_START, IDC_NETTEST_GROUP, "", "32", 2, 2,
+                1, "ExecNetTest(2,32,0)", "Link start completed.", 16}),
+    [](const testing::TestParamInfo<Request>& info) { return std::string(info.param.name); });
 
 // A rejected number: its message, the focus on the field at fault, nothing sent, monitoring
 // untouched.
@@ -361,6 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
         Restart{"Started", 0, 0, 0, {"IsWideGroupRange", "MonitorStart(20)"}, true},
         Restart{"StartFails", 0, 0, 3, {"IsWideGroupRange", "MonitorStart(20)"}, false},
         Restart{"Barred", 1, 1, 0, {"IsWideGroupRange", "IsNetTestBarred"}, false},
+        Restart{"BarredByAnswersOfTwo", 2, 2, 0, {"IsWideGroupRange", "IsNetTestBarred"}, false},
         Restart{
             "WideButNotBarred", 1, 0, 0, {"IsWideGroupRange", "IsNetTestBarred", "MonitorStart(20)"}, true}),
     [](const testing::TestParamInfo<Restart>& info) { return std::string(info.param.name); });

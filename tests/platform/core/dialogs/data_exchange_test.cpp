@@ -1,6 +1,7 @@
 // Dialog data exchange: radio groups by index (other controls passed over, disabled buttons
-// counted), texts and their limits, labels bound once, and a failed save that shows the layer's
-// message, puts the focus on the field with its text selected and ends the exchange at once.
+// counted), texts and their limits, the caret after a load, labels bound once, and a failed save
+// that shows the layer's message, puts the focus on the field with its text selected and ends the
+// exchange at once.
 #include <platform/data_exchange.h>
 #include <platform/static.h>
 
@@ -154,6 +155,32 @@ TEST_F(DataExchangeTest, ATooLongTextFailsTheSaveAtOnceWithTheFocusOnItsFieldAnd
         });
     EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
     EXPECT_THAT(dialog.events, Contains("OnOK"));
+}
+
+// A load puts the caret at the start of every field it writes, as a new text does, also where the
+// text stays the same: what the operator types next goes in front of the loaded text.
+TEST_F(DataExchangeTest, ALoadPutsTheCaretAtTheStartOfEveryField)
+{
+    FormDialog dialog;
+    testkit::Session session;
+    session.Then([](Operator& op) { op.TypeInto(IDC_NUMBER, "2"); })
+        .Then([](Operator& op) { op.TypeInto(IDC_NAME, "Ann"); })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(op.Describe(IDC_NAME).selection_start, 3);
+            dialog.m_number = "2";  // as shown
+            dialog.m_name = "Bo";
+            dialog.UpdateData(FALSE);
+            for (int id : {IDC_NUMBER, IDC_NAME}) {
+                EXPECT_EQ(op.Describe(id).selection_start, 0) << id;
+                EXPECT_EQ(op.Describe(id).selection_end, 0) << id;
+            }
+            op.Type("J");
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.Text(IDC_NAME), "JBo");
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
 }
 
 TEST_F(DataExchangeTest, AMissingControlIsAFaultNamedByItsIdAndLeavesNoWindow)

@@ -1,6 +1,7 @@
 // Modal runs and their nesting: a message box that keeps the timer ticking, EndDialog before the
-// window shows, a dialog deleted inside its own loop, a second DoModal during a run, the owner
-// disabled and enabled again on every way out, and outer loops that end after inner ones.
+// window shows, a dialog deleted inside its own loop or its window destroyed, a second DoModal
+// during a run, the owner disabled and enabled again on every way out, and outer loops that end
+// after inner ones.
 #include <stdexcept>
 
 #include "windows_test.h"
@@ -163,6 +164,17 @@ TEST_F(ModalLoopTest, AnObjectDeletedWhileItsWindowIsBeingDestroyedIsNotTouchedA
     session.Then([](Operator& op) { op.PressKey(Key::Escape); });
     EXPECT_EQ(session.Run([&] { return (new DeletedOnDestroyDialog(deleted))->DoModal(); }), IDCANCEL);
     EXPECT_TRUE(deleted);
+}
+
+// Destroyed from outside its messages, with the object alive: the run ends, it does not wait on.
+TEST_F(ModalLoopTest, ARunWhoseWindowIsDestroyedEndsWithMinusOne)
+{
+    TestDialog dialog;
+    testkit::Session session;
+    session.Then([&](Operator&) { EXPECT_TRUE(dialog.DestroyWindow()); });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), -1);
+    EXPECT_THAT(dialog.events, ElementsAre("init", "destroy shown"));
+    EXPECT_EQ(dialog.m_hWnd, nullptr);
 }
 
 TEST_F(ModalLoopTest, ASecondDoModalWhileTheRunIsInProgressAnswersMinusOne)

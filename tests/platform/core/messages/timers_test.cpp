@@ -1,6 +1,7 @@
 // Timers and the loop's order of work: a due timer waits for queued messages and painting,
-// re-arming restarts it, a fired timer is due again one period later (once, however late), and
-// temporary CWnd objects live until their own loop is idle.
+// re-arming restarts it, a fired timer is due again one period later (once, however late), timers
+// due together fire in the order armed, each window's timers are its own, and temporary CWnd
+// objects live until their own loop is idle.
 #include "windows_test.h"
 
 namespace {
@@ -116,6 +117,69 @@ TEST_F(TimersTest, TimersDueTogetherFireEarliestFirstAndCallbacksTakeTheirOwnTic
             for (UINT_PTR id : {1, 2, 5}) dialog.KillTimer(id);
             op.PressKey(Key::Escape);
         });
+    EXPECT_EQ(Run(session), IDCANCEL);
+}
+
+// Re-arming counts as arming anew, so a timer re-armed to fall due with others fires after them
+// although it was armed before them at first.
+TEST_F(TimersTest, TimersDueAtTheSameMomentFireInTheOrderArmed)
+{
+    testkit::Session session;
+    session
+        .Then([&](Operator& op) {
+            dialog.SetTimer(3, 150, nullptr);
+            dialog.SetTimer(4, 200, nullptr);
+            dialog.SetTimer(5, 200, nullptr);
+            op.Advance(Milliseconds{100});
+        })
+        .Then([&](Operator& op) {
+            dialog.SetTimer(3, 100, nullptr);  // due with 4 and 5 now
+            dialog.events.push_back("re-armed");
+            op.Advance(Milliseconds{100});
+        })
+        .Then([&](Operator& op) {
+            EXPECT_THAT(EventsSince("re-armed"), ElementsAre("re-armed", "timer 4", "timer 5", "timer 3"));
+            for (UINT_PTR id : {3, 4, 5}) dialog.KillTimer(id);
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(Run(session), IDCANCEL);
+}
+
+// A timer belongs to its window: another window's timer of the same identifier is neither
+// restarted by arming this one nor killed with it.
+TEST_F(TimersTest, TimersOfTwoWindowsWithTheSameIdentifierAreApart)
+{
+    TestDialog* inner_dialog = nullptr;
+    dialog.on_init = [](TestDialog& d) {
+        d.SetTimer(7, 100, nullptr);
+        return TRUE;
+    };
+    dialog.on_click = [&](TestDialog& d, int) {
+        TestDialog inner(IDD_PLAIN, &d);
+        inner.on_init = [](TestDialog& i) {
+            i.SetTimer(7, 300, nullptr);
+            return TRUE;
+        };
+        inner_dialog = &inner;
+        inner.DoModal();
+        inner_dialog = nullptr;
+    };
+    testkit::Session session;
+    session.Then([](Operator& op) { op.Click(IDC_ASK); })
+        .Then([&](Operator& op) {
+            ASSERT_NE(inner_dialog, nullptr);
+            EXPECT_EQ(platform::NextTimerDue(), Milliseconds{100});
+            EXPECT_TRUE(inner_dialog->KillTimer(7));
+            EXPECT_EQ(platform::NextTimerDue(), Milliseconds{100});
+            op.AdvanceToNextTimer();
+        })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(std::count(dialog.events.begin(), dialog.events.end(), "timer 7"), 1);
+            EXPECT_EQ(std::count(inner_dialog->events.begin(), inner_dialog->events.end(), "timer 7"), 0);
+            dialog.KillTimer(7);
+            op.PressKey(Key::Escape);
+        })
+        .Then([](Operator& op) { op.PressKey(Key::Escape); });
     EXPECT_EQ(Run(session), IDCANCEL);
 }
 
