@@ -1,5 +1,7 @@
-# The address and undefined-behaviour sanitizers, for the whole build at once: a sanitized library
-# and an unsanitized program do not mix.
+# The address and undefined-behaviour sanitizers, for the whole build at once. Unlike the warnings
+# these stay global on purpose: a sanitized library and an unsanitized program (a test, a fixture
+# module, the generated resource sources) do not mix, so every target must get the flags, including
+# any that a target forgets to ask for.
 if(NETTEST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
