@@ -15,6 +15,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION libs)
 # Dependencies on system libraries come from the binaries themselves (dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Our own libraries: found in the build, their package named by the component dependencies below.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS "${PROJECT_BINARY_DIR}/bin")
 set(CPACK_DEBIAN_ENABLE_COMPONENT_DEPENDS ON)
 set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS ON)
 set(CPACK_COMPONENTS_ALL runtime dev host)
@@ -22,6 +24,8 @@ if(TARGET platform_qt)
   list(APPEND CPACK_COMPONENTS_ALL qt)
 endif()
 # Where the packages' files are staged: CPack's own folder, not the project's.
+# The packages carry no debug information (the ABI guard reads the build tree's files).
+set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}/packages")
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME libnettest-dialog${NETTEST_SOVERSION})
