@@ -1,5 +1,7 @@
-# The address and undefined-behaviour sanitizers, for the whole build at once: a sanitized library
-# and an unsanitized program do not mix. A fuzz build instruments everything for coverage too, so
+# The address and undefined-behaviour sanitizers, for the whole build at once. Unlike the warnings
+# these stay global on purpose: a sanitized library and an unsanitized program (a test, a fixture
+# module, the generated resource sources) do not mix, so every target must get the flags, including
+# any that a target forgets to ask for. A fuzz build instruments everything for coverage too, so
 # that a fuzz target can link the project's own libraries; only the targets themselves link
 # libFuzzer's driver.
 if(NETTEST_SANITIZE)

@@ -31,10 +31,10 @@
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
+#include <nettest/resource.h>
 #include "allocation_counter.h"
 #include "bench_host.h"
 #include "headless_run.h"
-#include "resource.h"
 
 namespace {
 

@@ -120,8 +120,7 @@ int main(int argc, char** argv)
 
     try {
         hostapp::HostRunSetup setup{options, scenario, std::move(script),
-                                    trace_file.is_open() ? &trace_file : nullptr,
-                                    hostapp::ModulesNextToExecutable()};
+                                    trace_file.is_open() ? &trace_file : nullptr, hostapp::ProgramModules()};
         return Report(hostapp::RunHost(driver, std::move(setup), argc, argv),
                       LikelyRefusal(options, scenario));
     } catch (const std::exception& error) {

@@ -3,9 +3,9 @@
 // station field ends before it asks.
 #include <platform/data_exchange.h>
 
+#include <nettest/resource.h>
 #include "module/resource_context.h"
 #include "nettest/dialog.h"
-#include "resource.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 
 #include <platform/message_box.h>
 
+#include <nettest/resource.h>
+#include <nettest/string_ids.h>
 #include "dialog/host_codes.h"
 #include "dialog/labels.h"
 #include "dialog/message_styles.h"
@@ -13,8 +15,6 @@
 #include "indicator/sspn_ctrl.h"
 #include "module/resource_context.h"
 #include "nettest/dialog.h"
-#include "resource.h"
-#include "string_ids.h"
 
 using nettest::ResourceContextGuard;
 

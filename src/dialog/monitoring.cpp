@@ -5,6 +5,8 @@
 // updates, so no tick runs inside another; its own message opens only after monitoring stopped.
 #include <platform/message_box.h>
 
+#include <nettest/resource.h>
+#include <nettest/string_ids.h>
 #include "dialog/host_codes.h"
 #include "dialog/labels.h"
 #include "dialog/message_styles.h"
@@ -14,8 +16,6 @@
 #include "indicator/sspn_ctrl.h"
 #include "module/resource_context.h"
 #include "nettest/dialog.h"
-#include "resource.h"
-#include "string_ids.h"
 
 using nettest::ResourceContextGuard;
 

@@ -3,8 +3,8 @@
 // information display and the data exchange.
 #include "nettest/dialog.h"
 
+#include <nettest/resource.h>
 #include "module/resource_context.h"
-#include "resource.h"
 
 using nettest::ResourceContextGuard;
 

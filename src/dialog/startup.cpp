@@ -7,6 +7,7 @@
 // station type, shows its information and starts monitoring.
 #include <cstdint>
 
+#include <nettest/resource.h>
 #include "dialog/dialog_items.h"
 #include "dialog/host_codes.h"
 #include "dialog/module_tables.h"
@@ -14,7 +15,6 @@
 #include "dialog/test_barring.h"
 #include "module/resource_context.h"
 #include "nettest/dialog.h"
-#include "resource.h"
 
 using nettest::ResourceContextGuard;
 

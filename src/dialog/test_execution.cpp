@@ -6,6 +6,8 @@
 #include <platform/message_box.h>
 #include <platform/styles.h>
 
+#include <nettest/resource.h>
+#include <nettest/string_ids.h>
 #include "dialog/decimal_text.h"
 #include "dialog/dialog_items.h"
 #include "dialog/host_codes.h"
@@ -16,8 +18,6 @@
 #include "dialog/wait_cursor.h"
 #include "module/resource_context.h"
 #include "nettest/dialog.h"
-#include "resource.h"
-#include "string_ids.h"
 
 using nettest::ResourceContextGuard;
 

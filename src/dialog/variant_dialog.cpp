@@ -2,10 +2,10 @@
 // base dialog's, reached through its own guarded forwarders and the base message map.
 #include <platform/data_exchange.h>
 
+#include <nettest/string_ids.h>
 #include "dialog/labels.h"
 #include "module/resource_context.h"
 #include "nettest/dialog.h"
-#include "string_ids.h"
 
 using nettest::ResourceContextGuard;
 

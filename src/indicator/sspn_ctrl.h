@@ -10,7 +10,7 @@
 #include <platform/object.h>
 #include <platform/wnd.h>
 
-#include "resource.h"
+#include <nettest/resource.h>
 
 namespace nettest {
 

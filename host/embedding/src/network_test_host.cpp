@@ -62,12 +62,17 @@ DialogRun RunNetworkTestDialog(GCTravikCommManager_Abstruct& manager, const Dial
     return run;
 }
 
-DialogModules ModulesNextToExecutable()
+DialogModules ProgramModules()
 {
+    constexpr const char* kStringsFile = "nettest-host-strings.so";
     const std::filesystem::path folder =
         std::filesystem::path(platform::ExecutableModule()->path()).parent_path();
-    return DialogModules{(folder / "nettest-host-strings.so").string(),
-                         (folder / "TravikNetTestDialog.so").string()};
+    if (std::filesystem::exists(folder / kStringsFile)) {
+        return DialogModules{(folder / kStringsFile).string(), (folder / NETTEST_COMPONENT_FILE).string()};
+    }
+    return DialogModules{
+        (folder / NETTEST_INSTALLED_STRINGS_DIR / kStringsFile).lexically_normal().string(),
+        (folder / NETTEST_INSTALLED_COMPONENT_DIR / NETTEST_COMPONENT_FILE).lexically_normal().string()};
 }
 
 }  // namespace hostapp

@@ -16,9 +16,9 @@
 #include <testkit/gtest.h>
 #include <testkit/session.h>
 
+#include <nettest/resource.h>
 #include "component_environment.h"
 #include "fake_host.h"
-#include "resource.h"
 
 namespace nettest_test {
 

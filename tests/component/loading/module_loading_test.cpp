@@ -14,10 +14,10 @@
 #include <testkit/gtest.h>
 #include <testkit/session.h>
 
+#include <nettest/resource.h>
 #include "component_environment.h"
 #include "failing_allocation.h"
 #include "fake_host.h"
-#include "resource.h"
 
 namespace nettest_test {
 namespace {

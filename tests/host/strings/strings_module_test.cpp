@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include <nettest/string_ids.h>
 #include <platform/extension_module.h>
 #include <platform/module.h>
 #include <platform/module_state.h>
@@ -18,8 +19,21 @@
 namespace {
 
 // The identifiers the dialog loads as they are.
-constexpr UINT kFixedIds[] = {21544, 21548, 21600, 21601, 21602, 21603, 21604, 21605,
-                              21606, 21608, 21609, 21615, 21715, 21718, 21719};
+constexpr UINT kFixedIds[] = {IDS_NETTEST_NO_GROUP,
+                              IDS_NETTEST_MODULE_ERROR,
+                              IDS_NETTEST_HOST_LINKING,
+                              IDS_NETTEST_HOST_NOT_LINKING,
+                              IDS_NETTEST_MONITORING,
+                              IDS_NETTEST_MONITORING_STOPPED,
+                              IDS_NETTEST_CONFIRM_FORCED_START,
+                              IDS_NETTEST_LINK_STOP_DONE,
+                              IDS_NETTEST_LINK_START_DONE,
+                              IDS_NETTEST_STATION_OUT_OF_RANGE,
+                              IDS_NETTEST_GROUP_OUT_OF_NARROW_RANGE,
+                              IDS_NETTEST_STATION_ABOVE_TOTAL,
+                              IDS_NETTEST_GROUP_OUT_OF_WIDE_RANGE,
+                              IDS_NETTEST_VARIANT_NETWORK_NAME,
+                              IDS_NETTEST_ALTERNATIVE_NETWORK_NAME};
 
 // Every identifier that a value the simulation can produce leads to, and the fixed ones.
 std::set<UINT> IdsTheDialogCanLoad()
@@ -28,10 +42,10 @@ std::set<UINT> IdsTheDialogCanLoad()
     auto add_block = [&](UINT base, std::span<const sim::CodeName> codes) {
         for (const sim::CodeName& code : codes) ids.insert(base + code.code);
     };
-    add_block(21504, sim::NetKindNames());
-    add_block(21507, sim::TopologyNames());
-    add_block(21510, sim::StationTypeNames());
-    add_block(21620, sim::RemoteMasterStateNames());
+    add_block(IDS_NETTEST_NETWORK_NAME_BASE, sim::NetKindNames());
+    add_block(IDS_NETTEST_TOPOLOGY_BASE, sim::TopologyNames());
+    add_block(IDS_NETTEST_STATION_TYPE_BASE, sim::StationTypeNames());
+    add_block(IDS_NETTEST_REMOTE_MASTER_BASE, sim::RemoteMasterStateNames());
     return ids;
 }
 
@@ -67,20 +81,21 @@ TEST_F(StringsModule, CoversTheRecordsOfTheDefaultScenario)
 {
     const std::set<UINT> ids = IdsTheDialogCanLoad();
     for (const sim::ModuleSetup& module : sim::DefaultScenario().modules) {
-        EXPECT_TRUE(ids.count(21504u + module.info.netKind));
-        EXPECT_TRUE(ids.count(21507u + module.info.netTopology));
-        EXPECT_TRUE(ids.count(21510u + module.info.stationType));
-        EXPECT_TRUE(ids.count(21620u + module.remote_master_state));
+        EXPECT_TRUE(ids.count(IDS_NETTEST_NETWORK_NAME_BASE + module.info.netKind));
+        EXPECT_TRUE(ids.count(IDS_NETTEST_TOPOLOGY_BASE + module.info.netTopology));
+        EXPECT_TRUE(ids.count(IDS_NETTEST_STATION_TYPE_BASE + module.info.stationType));
+        EXPECT_TRUE(ids.count(IDS_NETTEST_REMOTE_MASTER_BASE + module.remote_master_state));
     }
 }
 
 TEST_F(StringsModule, BlocksDoNotRunIntoEachOther)
 {
     // A topology code past the last one would show a station type's text, and so on.
-    EXPECT_LE(21504u + sim::NetKindNames().size(), 21507u);
-    EXPECT_LE(21507u + sim::TopologyNames().size(), 21510u);
-    EXPECT_LE(21510u + sim::StationTypeNames().size(), 21544u);
-    EXPECT_LE(21620u + sim::RemoteMasterStateNames().size(), 21715u);
+    EXPECT_LE(IDS_NETTEST_NETWORK_NAME_BASE + sim::NetKindNames().size(), IDS_NETTEST_TOPOLOGY_BASE);
+    EXPECT_LE(IDS_NETTEST_TOPOLOGY_BASE + sim::TopologyNames().size(), IDS_NETTEST_STATION_TYPE_BASE);
+    EXPECT_LE(IDS_NETTEST_STATION_TYPE_BASE + sim::StationTypeNames().size(), IDS_NETTEST_NO_GROUP);
+    EXPECT_LE(IDS_NETTEST_REMOTE_MASTER_BASE + sim::RemoteMasterStateNames().size(),
+              IDS_NETTEST_GROUP_OUT_OF_WIDE_RANGE);
 }
 
 TEST_F(StringsModule, LeavesTheChainWhenFreed)
@@ -89,7 +104,7 @@ TEST_F(StringsModule, LeavesTheChainWhenFreed)
     EXPECT_FALSE(OnChain(module_));
     module_ = nullptr;
     std::string text;
-    EXPECT_FALSE(platform::LoadStringOnPath(21600, text));
+    EXPECT_FALSE(platform::LoadStringOnPath(IDS_NETTEST_HOST_LINKING, text));
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ struct DialogRun {
 DialogRun RunNetworkTestDialog(GCTravikCommManager_Abstruct& manager, const DialogModules& modules,
                                bool variant, std::uint16_t start_unit, CWnd* parent = nullptr);
 
-// The modules that ship beside the executable.
-DialogModules ModulesNextToExecutable();
+// The modules that ship with the program: beside it in the build, in the library folders (found
+// relative to the program) once installed.
+DialogModules ProgramModules();
 
 }  // namespace hostapp

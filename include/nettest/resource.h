@@ -1,4 +1,5 @@
-/* Resource identifiers of the Network test dialog: the template and its controls.
+/* Resource identifiers of the Network test dialog: the template and its controls, which a host
+ * or a test addresses by these names.
  *
  * Plain preprocessor definitions of numbers, so that both the resource compiler and C++ read this
  * file. Controls that the dialog never addresses (frames and fixed captions) carry their numbers
