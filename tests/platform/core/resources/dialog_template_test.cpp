@@ -216,7 +216,8 @@ std::vector<DamagedTemplate> DamagedTemplates()
     const std::size_t first_class = HandMadeHeader(2).AlignToDword().size() + 24;
     const std::size_t padding = first_class + std::size_t{2} * 7 + 4 + 2 + 3;
     ResourceBytes ends_in_padding = HandMadeTemplate();
-    std::vector<std::byte> cut(ends_in_padding.bytes().begin(), ends_in_padding.bytes().begin() + static_cast<std::ptrdiff_t>(padding));
+    std::vector<std::byte> cut(ends_in_padding.bytes().begin(),
+                               ends_in_padding.bytes().begin() + static_cast<std::ptrdiff_t>(padding));
     return {
         {"unknown extended version", patched(0, 2), "2 is not a known extended template version at offset 0"},
         {"a template of the older kind", patched(2, 0x0000), "only extended templates"},
