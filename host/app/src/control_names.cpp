@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nettest/resource.h>
+
 namespace hostapp {
 namespace {
 
@@ -12,32 +14,33 @@ struct NamedId {
 
 // The dialog's value labels and fields, which carry no caption of their own.
 constexpr std::array kNames{
-    NamedId{1288, "Station number field"},
-    NamedId{1289, "Group number field"},
-    NamedId{1290, "Network"},
-    NamedId{1291, "Type"},
-    NamedId{1292, "Module No."},
-    NamedId{1293, "Network No."},
-    NamedId{1294, "Group No."},
-    NamedId{1295, "Station No."},
-    NamedId{1296, "Remote master status"},
-    NamedId{1297, "Monitor status"},
-    NamedId{1299, "Host status"},
-    NamedId{1275, "Legend linking"},
-    NamedId{1276, "Legend stopped"},
+    NamedId{IDC_NETTEST_ST_NO, "Station number field"},
+    NamedId{IDC_NETTEST_GROUP_NO, "Group number field"},
+    NamedId{IDC_NETTEST_NETWORK, "Network"},
+    NamedId{IDC_NETTEST_TYPE, "Type"},
+    NamedId{IDC_NETTEST_MODULE_NO, "Module No."},
+    NamedId{IDC_NETTEST_NETWORK_NO, "Network No."},
+    NamedId{IDC_NETTEST_GROUP_NO_DISP, "Group No."},
+    NamedId{IDC_NETTEST_STATION_NO_DISP, "Station No."},
+    NamedId{IDC_NETTEST_REMOTE_STATUS, "Remote master status"},
+    NamedId{IDC_NETTEST_MON_STATUS, "Monitor status"},
+    NamedId{IDC_NETTEST_HOST_STATUS, "Host status"},
+    NamedId{IDC_NETTEST_LEGEND_LINK, "Legend linking"},
+    NamedId{IDC_NETTEST_LEGEND_STOP, "Legend stopped"},
 };
 
 }  // namespace
 
 std::optional<int> StationOfIndicator(int id)
 {
-    if (id >= 1201 && id <= 1264) return id - 1200;
+    if (id >= IDC_NETTEST_STATION1 && id <= IDC_NETTEST_STATION64) return id - IDC_NETTEST_STATION1 + 1;
     return std::nullopt;
 }
 
 bool IsValueLabel(int id)
 {
-    return id >= 1290 && id <= 1299 && id != 1298;
+    // The labels from the network name to the host status; the one number between them is unused.
+    return id >= IDC_NETTEST_NETWORK && id <= IDC_NETTEST_HOST_STATUS && id != IDC_NETTEST_MON_STATUS + 1;
 }
 
 std::string ControlName(int id, const std::string& caption)

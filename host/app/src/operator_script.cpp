@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string_view>
 
+#include <nettest/resource.h>
 #include <platform/styles.h>
 
 namespace hostapp {
@@ -248,7 +249,7 @@ std::vector<ScriptCommand> ReadOperatorScriptFile(const std::string& path)
 
 int StationIndicatorId(int station)
 {
-    return 1200 + station;
+    return IDC_NETTEST_STATION1 + station - 1;
 }
 
 }  // namespace hostapp
