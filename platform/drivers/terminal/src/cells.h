@@ -65,8 +65,10 @@ inline CellRect CellsOf(const RECT& pixels)
     if (width > 0) cells.width = std::max(1, static_cast<int>((width + kCellWidth / 2) / kCellWidth));
     const LONG height = pixels.bottom - pixels.top;
     cells.height = height > 0 ? static_cast<int>(std::max<LONG>(1, height / kCellHeight)) : 0;
-    const auto middle_row = static_cast<int>(FloorDivide(pixels.top + height / 2, kCellHeight));
-    cells.y = middle_row - std::max(0, cells.height - 1) / 2;
+    // The rows' middle as near to the control's middle as the grid allows.
+    const LONG middle = pixels.top + height / 2;
+    cells.y =
+        static_cast<int>(FloorDivide(middle - cells.height * kCellHeight / 2 + kCellHeight / 2, kCellHeight));
     return cells;
 }
 
