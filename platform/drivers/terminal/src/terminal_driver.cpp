@@ -133,8 +133,11 @@ struct TerminalDriver::Impl {
     {
         pollfd watched[2] = {{session.input_fd(), POLLIN, 0}, {signals.fd(), POLLIN, 0}};
         // A resize interrupts the wait (EINTR); the next read reports it.
-        if (poll(watched, 2, TimeoutOf(deadline)) > 0 && (watched[1].revents & POLLIN) != 0 && signals.Take())
-            closing = true;
+        if (poll(watched, 2, TimeoutOf(deadline)) <= 0) return;
+        if ((watched[1].revents & POLLIN) != 0 && signals.Take()) closing = true;
+        // A terminal that has gone (the remote shell dropped) gives no more input: the run ends as
+        // for Ctrl+C, instead of waking at once again and again.
+        if ((watched[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) closing = true;
     }
 
     void Draw()
@@ -163,7 +166,7 @@ struct TerminalDriver::Impl {
         const HWND focus = FocusWindow();
         if (needed.cx > screen.width || needed.cy > screen.height) {
             const terminal::DrawContext context{
-                terminal::Canvas(screen, A_NORMAL), &palette, focus, nullptr, true, busy};
+                terminal::Canvas(screen, A_NORMAL), &palette, focus, nullptr, true, WaitCursorShown()};
             terminal::DrawLineView(front, screen, needed, context, scene);
             return;
         }
@@ -174,8 +177,7 @@ struct TerminalDriver::Impl {
                                                 focus,
                                                 terminal::EnterButton(window, focus),
                                                 takes_input,
-                                                busy};
-            if (!takes_input) scene.caret.reset();
+                                                WaitCursorShown()};
             terminal::DrawTopLevel(window, PlaceOf(window, root, screen), context, scene);
         }
     }
@@ -188,7 +190,6 @@ struct TerminalDriver::Impl {
     terminal::Scene scene;
     std::optional<terminal::Hit> pressed;
     bool dirty = true;
-    bool busy = false;
     bool closing = false;
 };
 
@@ -235,7 +236,6 @@ void TerminalDriver::Paint(HWND /*window*/)
 
 void TerminalDriver::WaitCursorChanged(bool shown)
 {
-    impl_->busy = shown;
     // A long call follows, during which the loop does not run: show the windows as they are now.
     if (shown) {
         impl_->Draw();
