@@ -17,7 +17,12 @@ DriverKind TerminalAsked(const HostOptions& options, TerminalSupport terminal)
         throw OptionsError("--screenshot pictures Qt windows; it does not go with --driver terminal");
     if (HeadlessViewAsked(options))
         throw OptionsError("--view shows a headless run; it does not go with --driver terminal");
-    if (!terminal.built) throw OptionsError("--driver terminal: this build has no terminal driver");
+    if (!terminal.built) {
+        throw OptionsError(
+            "--driver terminal: this build has no terminal driver (its module, platform_terminal_driver.so, "
+            "is "
+            "not beside nettest-host)");
+    }
     if (!terminal.on_terminal)
         throw OptionsError("--driver terminal: standard input and output are not a terminal");
     return DriverKind::Terminal;
@@ -39,7 +44,12 @@ DriverKind ChooseDriver(const HostOptions& options, bool qt_built, bool display_
         case DriverRequest::Headless:
             return DriverKind::Headless;
         case DriverRequest::Qt:
-            if (!qt_built) throw OptionsError("--driver qt: this build has no Qt driver");
+            if (!qt_built) {
+                throw OptionsError(
+                    "--driver qt: this build has no Qt driver (its module, platform_qt_driver.so, is not "
+                    "beside "
+                    "nettest-host)");
+            }
             if (!display_present) throw OptionsError("--driver qt: there is no display to open a window on");
             return DriverKind::Qt;
         case DriverRequest::Terminal:

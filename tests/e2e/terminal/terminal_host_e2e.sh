@@ -144,6 +144,27 @@ case_forced_start() {
   expect_clean_end_by_ctrl_c
 }
 
+# Ctrl+C over the question of a forced start answers No, the safe answer, then closes the dialog.
+case_ctrl_c_over_question() {
+  open_dialog 120 40
+  keys Down Down
+  wait_for "(*) Force link start"
+  keys Tab Tab Tab Tab Tab Tab Enter
+  wait_for "<Yes>"
+  expect_clean_end_by_ctrl_c
+  expect_requests ""
+}
+
+# A request to end from outside (SIGTERM) closes the dialog as Ctrl+C does.
+case_sigterm() {
+  open_dialog 120 40
+  local shell
+  shell=$(t display-message -p -t dialog '#{pane_pid}')
+  kill -TERM "$(pgrep -P "$shell")"
+  wait_for "End code: 2 (IDCANCEL)" -S -
+  wait_for "nettest-host ended with status 0" -S -
+}
+
 case_too_small() {
   start 80 24
   wait_for "The terminal is 80x24; the dialog needs 107x32."
