@@ -175,8 +175,7 @@ bool TakesClicks(WindowKind kind)
 
 void DrawControl(const WindowInfo& control, const CellRect& cells, const DrawContext& context, Scene& scene)
 {
-    const DrawContext inside{context.canvas.Clipped(cells), context.palette,     context.focus,
-                             context.enter_button,          context.takes_input, context.busy};
+    const DrawContext inside = context.Within(cells);
     switch (control.kind) {
         case WindowKind::Static:
             DrawLabel(control, cells, inside);

@@ -53,10 +53,7 @@ void DrawChildren(const WindowInfo& parent, const CellRect& area, const DrawCont
         const CellRect cells = own.Moved(area.x, area.y);
         DrawControl(*child, cells, context, scene);
         if (child->children.empty()) continue;
-        DrawChildren(*child, cells,
-                     {context.canvas.Clipped(cells), context.palette, context.focus, context.enter_button,
-                      context.takes_input, context.busy},
-                     scene);
+        DrawChildren(*child, cells, context.Within(cells), scene);
     }
 }
 
@@ -98,8 +95,7 @@ HWND EnterButton(const WindowInfo& window, HWND focus)
 void DrawTopLevel(const WindowInfo& window, const CellRect& client, const DrawContext& context, Scene& scene)
 {
     DrawFrame(window, {client.x - 1, client.y - 1, client.width + 2, client.height + 2}, context, scene);
-    const DrawContext inside{context.canvas.Clipped(client), context.palette,     context.focus,
-                             context.enter_button,           context.takes_input, context.busy};
+    const DrawContext inside = context.Within(client);
     if (window.kind == WindowKind::MessageBox) DrawMessageBody(window, client, inside);
     DrawChildren(window, client, inside, scene);
 }

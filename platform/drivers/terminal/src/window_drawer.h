@@ -18,6 +18,14 @@ struct DrawContext {
     HWND enter_button = nullptr;  // the push button that Enter presses: marked as the default
     bool takes_input = false;     // the window in front, whose caret shows
     bool busy = false;            // the wait cursor shows
+
+    // The same, drawing only inside `area`.
+    DrawContext Within(const CellRect& area) const
+    {
+        DrawContext inside = *this;
+        inside.canvas = canvas.Clipped(area);
+        return inside;
+    }
 };
 
 // `client`: the cells of the window's client area; the frame goes round it.
