@@ -19,6 +19,7 @@
 #include "hostapp/options.h"
 #include "hostapp/qt_seam.h"
 #include "hostapp/script_screenshots.h"
+#include "hostapp/terminal_driver_seam.h"
 #include "sim/default_scenario.h"
 #include "sim/scenario_reader.h"
 
@@ -107,7 +108,8 @@ int main(int argc, char** argv)
             trace_file.open(options.trace_path, std::ios::out | std::ios::trunc);
             if (!trace_file) throw hostapp::OptionsError("--trace: cannot write " + options.trace_path);
         }
-        driver = hostapp::ChooseDriver(options, hostapp::QtDriverBuilt(), hostapp::QtDisplayPresent());
+        driver = hostapp::ChooseDriver(options, hostapp::QtDriverBuilt(), hostapp::QtDisplayPresent(),
+                                       {hostapp::TerminalDriverBuilt(), hostapp::OnTerminal()});
     } catch (const std::exception& error) {
         std::cerr << "nettest-host: " << error.what() << '\n';
         return kExitBadInput;

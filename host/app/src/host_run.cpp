@@ -13,6 +13,7 @@
 #include "hostapp/real_time_wait.h"
 #include "hostapp/script_player.h"
 #include "hostapp/script_screenshots.h"
+#include "hostapp/terminal_driver_seam.h"
 #include "hostapp/terminal_view.h"
 #include "hostapp/watching_driver.h"
 #include "manager/json_lines_trace.h"
@@ -48,7 +49,7 @@ std::unique_ptr<TerminalView> MakeView(const HostRunSetup& setup, DriverKind dri
 {
     ViewRequest view = setup.options.view;
     if (view == ViewRequest::Automatic) {
-        if (driver == DriverKind::Qt) return nullptr;
+        if (driver == DriverKind::Qt || driver == DriverKind::Terminal) return nullptr;
         view = isatty(STDOUT_FILENO) ? ViewRequest::Picture : ViewRequest::Lines;
     }
     if (view == ViewRequest::None) return nullptr;
@@ -216,10 +217,27 @@ HostRunResult RunInWindows(HostRunSetup& setup, bool offscreen, int& argc, char*
     return result;
 }
 
+// The terminal is the driver's until it is destroyed, before anything more is printed.
+HostRunResult RunInTerminal(HostRunSetup& setup)
+{
+    HostRunResult result;
+    {
+        const std::unique_ptr<platform::Driver> terminal = MakeTerminalDisplayDriver();
+        WatchingDriver watching(*terminal, nullptr, EndAt(setup.options));
+        const platform::ScopedDriver installed(watching);
+        SimulatedHost host(setup);
+        result.run = host.Run(setup);
+        result.time_limit_reached = watching.time_limit_reached();
+        result.dialog_shown = watching.dialog_shown();
+    }
+    return result;
+}
+
 }  // namespace
 
 HostRunResult RunHost(DriverKind driver, HostRunSetup setup, int& argc, char** argv)
 {
+    if (driver == DriverKind::Terminal) return RunInTerminal(setup);
     if (driver != DriverKind::Headless)
         return RunInWindows(setup, driver == DriverKind::QtOffscreen, argc, argv);
     if (!setup.options.script_path.empty()) return RunScripted(setup);

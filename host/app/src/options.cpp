@@ -41,7 +41,8 @@ DriverRequest DriverNamed(const std::string& name)
 {
     if (name == "headless") return DriverRequest::Headless;
     if (name == "qt") return DriverRequest::Qt;
-    throw OptionsError("--driver is headless or qt, not \"" + name + "\"");
+    if (name == "terminal") return DriverRequest::Terminal;
+    throw OptionsError("--driver is headless, qt or terminal, not \"" + name + "\"");
 }
 
 ViewRequest ViewNamed(const std::string& name)
@@ -126,8 +127,9 @@ module and the host's strings module from the program's own folder.
   --scenario FILE       the simulated network, a JSON scenario file
                         (default: a built-in lively network of four modules)
   --print-scenario      print the built-in scenario as a scenario file and exit
-  --driver KIND         headless or qt (default: qt where there is a display and
-                        the Qt driver is built, else headless)
+  --driver KIND         headless, qt or terminal (default: qt where there is a
+                        display and the Qt driver is built, else terminal on a
+                        terminal, else headless)
   --view KIND           headless only: picture, lines or none (default: a picture
                         of the dialog on a terminal, lines of what changed otherwise)
   --trace FILE          write every call into the host as a JSON line

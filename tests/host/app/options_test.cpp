@@ -40,7 +40,7 @@ TEST(Options, RefusesMistakesByName)
         {{"--unit", "one"}, "--unit needs a module index from 0 to 3, not \"one\""},
         {{"--unit"}, "--unit needs a value"},
         {{"--time-limit", "0"}, "--time-limit needs a number of seconds from 1 to 86400, not \"0\""},
-        {{"--driver", "x11"}, "--driver is headless or qt, not \"x11\""},
+        {{"--driver", "x11"}, "--driver is headless, qt or terminal, not \"x11\""},
         {{"--view", "film"}, "--view is picture, lines or none, not \"film\""},
         {{"--colour"}, "unknown option \"--colour\" (try --help)"},
         {{"--script", "s.txt", "--driver", "qt"},
@@ -108,6 +108,52 @@ TEST(DriverChoice, TakesAScreenshotInQtWindowsOffScreenWithoutADisplay)
     screenshot.script_path = "s.txt";
     EXPECT_EQ(hostapp::ChooseDriver(screenshot, true, true), DriverKind::Headless);
     EXPECT_EQ(hostapp::ChooseDriver(screenshot, false, false), DriverKind::Headless);
+}
+
+// Over a remote shell: no display, but a terminal. The views of the headless run stay for logs.
+TEST(DriverChoice, ShowsTheDialogOnATerminalWithoutADisplay)
+{
+    const hostapp::TerminalSupport terminal{true, true};
+    const HostOptions automatic;
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, true, false, terminal), DriverKind::Terminal);
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, true, true, terminal), DriverKind::Qt);
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, false, false, {true, false}), DriverKind::Headless);
+    EXPECT_EQ(hostapp::ChooseDriver(automatic, false, false, {false, true}), DriverKind::Headless);
+    EXPECT_EQ(hostapp::ChooseDriver(Parse({"--view", "lines"}), false, false, terminal),
+              DriverKind::Headless);
+    EXPECT_EQ(hostapp::ChooseDriver(Parse({"--view", "none"}), false, false, terminal), DriverKind::Terminal);
+    EXPECT_EQ(hostapp::ChooseDriver(Parse({"--script", "s.txt"}), false, false, terminal),
+              DriverKind::Headless);
+    EXPECT_EQ(hostapp::ChooseDriver(Parse({"--driver", "terminal"}), true, true, terminal),
+              DriverKind::Terminal);
+}
+
+TEST(DriverChoice, RefusesTheTerminalDriverWhereItCannotShowTheRun)
+{
+    const std::vector<std::pair<std::vector<const char*>, const char*>> refused = {
+        {{"--driver", "terminal", "--script", "s.txt"},
+         "--script runs on the headless driver; it does not go with --driver terminal"},
+        {{"--driver", "terminal", "--screenshot", "a.png"},
+         "--screenshot pictures Qt windows; it does not go with --driver terminal"},
+        {{"--driver", "terminal", "--view", "picture"},
+         "--view shows a headless run; it does not go with --driver terminal"},
+    };
+    for (const auto& [arguments, message] : refused) {
+        try {
+            hostapp::ChooseDriver(Parse(arguments), true, true, {true, true});
+            ADD_FAILURE() << "accepted: " << message;
+        } catch (const OptionsError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+    const HostOptions terminal = Parse({"--driver", "terminal"});
+    EXPECT_THROW(hostapp::ChooseDriver(terminal, true, true, {false, true}), OptionsError);
+    try {
+        hostapp::ChooseDriver(terminal, true, true, {true, false});
+        ADD_FAILURE() << "accepted without a terminal";
+    } catch (const OptionsError& error) {
+        EXPECT_STREQ(error.what(), "--driver terminal: standard input and output are not a terminal");
+    }
 }
 
 }  // namespace

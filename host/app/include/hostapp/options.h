@@ -12,7 +12,7 @@
 
 namespace hostapp {
 
-enum class DriverRequest { Automatic, Headless, Qt };
+enum class DriverRequest { Automatic, Headless, Qt, Terminal };
 enum class ViewRequest { Automatic, Picture, Lines, None };
 
 struct HostOptions {

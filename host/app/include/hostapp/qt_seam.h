@@ -1,6 +1,6 @@
-// The seam to the Qt display driver, which is built only where Qt is. Two files implement it:
-// src/qt_seam_qt.cpp when the build has the Qt driver (target platform_qt), and
-// src/qt_seam_absent.cpp otherwise. Nothing else in nettest-host names Qt.
+// The seam to the Qt display driver, a module of its own (platform_qt_driver.so beside the
+// executable, built only where Qt is) that is loaded at the first call that needs it, so that a
+// run without Qt windows loads no Qt library. Nothing else in nettest-host names Qt.
 #pragma once
 
 #include <memory>
@@ -10,13 +10,16 @@
 
 namespace hostapp {
 
+// Whether the module is there, without loading it.
 bool QtDriverBuilt();
-// Whether Qt can open windows here (a display it can reach).
+// Whether Qt can open windows here (a display it can reach). Loads the module only where the
+// environment names a display or a Qt platform.
 bool QtDisplayPresent();
-// The Qt driver for this command line; null when it is not built. `argc` and `argv` must outlive it.
+// The Qt driver for this command line. `argc` and `argv` must outlive it. This and the functions
+// below throw HostStartError when the module is missing or cannot be loaded.
 std::unique_ptr<platform::Driver> MakeQtDisplayDriver(int& argc, char** argv);
 // A Qt driver on Qt's offscreen platform, whatever the environment names: its windows show on no
-// display, and serve for pictures only. Null when it is not built.
+// display, and serve for pictures only.
 std::unique_ptr<platform::Driver> MakeQtOffscreenDriver();
 
 // --screenshot: asks a driver that one of the functions above made for a PNG of the windows once

@@ -216,3 +216,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<BoxKeysCase>& info) { return info.param.name; });
 
 }  // namespace
+
+// Alt with a letter picks the control whose caption marks it, whatever its case; a label marks the
+// control after it. A letter nothing marks, or a control a person could not click, is refused.
+TEST_F(KeyboardTest, AltWithALetterClicksTheControlItsCaptionMarks)
+{
+    TestDialog dialog;
+    dialog.on_init = [](TestDialog& d) {
+        d.SetDlgItemText(IDC_LABEL, "&Choose");
+        d.SetDlgItemText(IDC_B, "&Bee");
+        d.SetDlgItemText(IDC_C, "Sea && &sky");
+        return TRUE;
+    };
+    using platform::input::PressMnemonic;
+    testkit::Session session;
+    session.Then([](Operator&) { EXPECT_TRUE(PressMnemonic(U'b')); })
+        .Then([](Operator& op) {
+            EXPECT_TRUE(op.Checked(IDC_B));
+            EXPECT_EQ(op.FocusId(), IDC_B);
+            EXPECT_TRUE(PressMnemonic(U'C'));
+        })
+        .Then([](Operator& op) {
+            EXPECT_TRUE(op.Checked(IDC_A));
+            EXPECT_TRUE(PressMnemonic(U's'));
+        })
+        .Then([&](Operator& op) {
+            EXPECT_TRUE(op.Checked(IDC_C));
+            EXPECT_EQ(PressMnemonic(U'x').refusal, "no control of the window in front is marked with Alt+x");
+            EXPECT_FALSE(PressMnemonic(U'&'));
+            dialog.GetDlgItem(IDC_B)->EnableWindow(FALSE);
+            EXPECT_FALSE(PressMnemonic(U'b'));
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
+    EXPECT_THAT(dialog.events, ElementsAre("init", Clicked(IDC_B), Clicked(IDC_A), Clicked(IDC_C), "OnCancel",
+                                           "destroy shown"));
+}

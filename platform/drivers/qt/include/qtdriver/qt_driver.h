@@ -91,4 +91,23 @@ std::optional<SIZE> QtFontBaseUnits(const std::string& face, int points);
 // face or a size that is not positive.
 std::optional<SIZE> QtTextExtent(const std::string& face, int points, const std::string& text);
 
+// What the driver's module exports, under the name kQtDriverModuleEntry, so that a program loads
+// Qt only when it shows windows with it. Each function is the one above of its name; a driver
+// the screenshot functions are not given one of the module's own drivers answers so.
+struct QtDriverModule {
+    int version = 1;
+    bool (*display_available)() = nullptr;
+    std::unique_ptr<Driver> (*make_driver)(int& argc, char** argv) = nullptr;
+    // A driver on Qt's offscreen platform, whatever the environment names: for pictures only.
+    std::unique_ptr<Driver> (*make_offscreen_driver)() = nullptr;
+    void (*schedule_screenshot)(Driver& driver, const ScreenshotPlan& plan) = nullptr;
+    // nullopt while the scheduled screenshot is not taken.
+    std::optional<std::string> (*screenshot_outcome)(const Driver& driver) = nullptr;
+    std::string (*save_screenshot)(const Driver& driver, const std::string& path) = nullptr;
+};
+
+inline constexpr const char* kQtDriverModuleFile = "platform_qt_driver.so";
+inline constexpr const char* kQtDriverModuleEntry = "platform_qt_driver_module";
+inline constexpr int kQtDriverModuleVersion = 1;
+
 }  // namespace platform
