@@ -4,6 +4,13 @@
 
 namespace platform::terminal {
 
+std::u32string Joined(std::initializer_list<std::u32string_view> parts)
+{
+    std::u32string joined;
+    for (const std::u32string_view part : parts) joined.append(part);
+    return joined;
+}
+
 std::u32string CodePoints(std::string_view utf8)
 {
     std::u32string result;

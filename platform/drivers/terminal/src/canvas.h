@@ -5,6 +5,7 @@
 
 #include "curses_api.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ struct Caption {
 Caption CaptionOf(std::string_view text);
 std::u32string CodePoints(std::string_view utf8);
 std::string Utf8Of(std::u32string_view text);
+// The parts one after the other. Texts are put together by appending: g++ 12 warns falsely
+// (-Wrestrict) at -O2 where a literal is added to a string temporary.
+std::u32string Joined(std::initializer_list<std::u32string_view> parts);
 
 class Canvas {
 public:

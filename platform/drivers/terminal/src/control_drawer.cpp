@@ -148,13 +148,13 @@ std::u32string MarkOf(const WindowInfo& control, bool enter_button)
     const std::u32string caption = CaptionOf(control.text).text;
     switch (control.kind) {
         case WindowKind::PushButton:
-            return (enter_button ? U"<" : U"[") + caption + (enter_button ? U">" : U"]");
+            return Joined({enter_button ? U"<" : U"[", caption, enter_button ? U">" : U"]"});
         case WindowKind::RadioButton:
-            return (control.checked ? U"(*) " : U"( ) ") + caption;
+            return Joined({control.checked ? U"(*) " : U"( ) ", caption});
         case WindowKind::CheckBox:
-            return (control.checked ? U"[x] " : U"[ ] ") + caption;
+            return Joined({control.checked ? U"[x] " : U"[ ] ", caption});
         case WindowKind::Edit:
-            return U"[" + CodePoints(control.text) + U"]";
+            return Joined({U"[", CodePoints(control.text), U"]"});
         default:
             return caption;
     }

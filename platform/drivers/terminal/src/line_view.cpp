@@ -34,7 +34,7 @@ public:
         if (!Palette::CaptionVisible(look.fore_colour, look.back_colour))
             caption.assign(caption.size(), U' ');
         caption.resize(kIndicatorWidth - 1, U' ');
-        Segment face{U" " + caption, context_.palette->Indicator(look.fore_colour, look.back_colour),
+        Segment face{Joined({U" ", caption}), context_.palette->Indicator(look.fore_colour, look.back_colour),
                      nullptr};
         if (!in_indicator_run_ || Width(lines_.back()) + kIndicatorWidth + 1 > width_) lines_.push_back({});
         lines_.back().segments.push_back(std::move(face));
@@ -76,13 +76,14 @@ void ListControls(const WindowInfo& parent, const DrawContext& context, LineList
         const bool marked = handle == enter;
         switch (child->kind) {
             case WindowKind::GroupBox:
-                list.Add({U"-- " + CaptionOf(child->text).text + U" --", A_BOLD, nullptr});
+                list.Add({Joined({U"-- ", CaptionOf(child->text).text, U" --"}), A_BOLD, nullptr});
                 break;
             case WindowKind::Static:
-                if (!child->text.empty()) list.Add({U"  " + CaptionOf(child->text).text, state, nullptr});
+                if (!child->text.empty())
+                    list.Add({Joined({U"  ", CaptionOf(child->text).text}), state, nullptr});
                 break;
             default:
-                list.Add({U"  " + MarkOf(*child, marked), state | (marked ? A_BOLD : A_NORMAL),
+                list.Add({Joined({U"  ", MarkOf(*child, marked)}), state | (marked ? A_BOLD : A_NORMAL),
                           TakesClicks(child->kind) ? handle : nullptr},
                          focused);
                 break;
@@ -117,10 +118,10 @@ void DrawLineView(HWND front, const CellRect& screen, SIZE needed, const DrawCon
     if (!window) return;
     LineList list(context, screen.width);
     const bool box = window->kind == WindowKind::MessageBox;
-    list.Add({U"== " + CodePoints(box ? window->caption : window->text) + U" ==" +
-                  (context.busy ? U" Please wait..." : U""),
+    list.Add({Joined({U"== ", CodePoints(box ? window->caption : window->text), U" ==",
+                      context.busy ? U" Please wait..." : U""}),
               A_BOLD, nullptr});
-    if (box) list.Add({U"  " + CodePoints(window->text), A_NORMAL, nullptr});
+    if (box) list.Add({Joined({U"  ", CodePoints(window->text)}), A_NORMAL, nullptr});
     ListControls(*window, context, list);
 
     const auto& lines = list.lines();

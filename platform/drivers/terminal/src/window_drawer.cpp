@@ -61,8 +61,8 @@ void DrawFrame(const WindowInfo& window, const CellRect& frame, const DrawContex
 {
     context.canvas.Fill(frame, A_NORMAL);
     context.canvas.Frame(frame, context.takes_input ? A_BOLD : A_NORMAL);
-    const std::u32string caption =
-        U" " + CodePoints(window.kind == WindowKind::MessageBox ? window.caption : window.text) + U" ";
+    const std::u32string caption = Joined(
+        {U" ", CodePoints(window.kind == WindowKind::MessageBox ? window.caption : window.text), U" "});
     const Canvas title_bar = context.canvas.Clipped({frame.x + 1, frame.y, frame.width - 2, 1});
     title_bar.Put(frame.y, frame.x + 2, caption, context.takes_input ? A_BOLD | A_REVERSE : A_BOLD);
     const bool close_box = (window.style & WS_SYSMENU) != 0 || window.kind == WindowKind::MessageBox;
