@@ -17,6 +17,8 @@ DriverKind ChooseDriver(const HostOptions& options, bool qt_built, bool display_
             if (!qt_built) throw OptionsError("--driver qt: this build has no Qt driver");
             if (!display_present) throw OptionsError("--driver qt: there is no display to open a window on");
             return DriverKind::Qt;
+        case DriverRequest::Terminal:
+            throw OptionsError("--driver terminal: this build has no terminal driver");
         case DriverRequest::Automatic:
             break;
     }

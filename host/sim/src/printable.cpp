@@ -49,9 +49,6 @@ void AppendEscape(std::string& out, unsigned char byte)
         case '\r':
             out += "\\r";
             return;
-        case '\\':
-            out += "\\\\";
-            return;
         default:
             break;
     }
@@ -69,7 +66,7 @@ std::string Printable(std::string_view text, std::size_t max_characters)
     std::size_t at = 0;
     while (at < text.size() && characters < max_characters) {
         const auto byte = static_cast<unsigned char>(text[at]);
-        if (byte >= 0x20 && byte < 0x7F && byte != '\\') {
+        if (byte >= 0x20 && byte < 0x7F) {
             out += static_cast<char>(byte);
             ++at;
         } else if (const std::size_t length = byte >= 0x80 ? SequenceLength(text, at) : 0; length > 0) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -39,6 +40,16 @@ std::string LineAndColumn(const std::string& text, std::size_t byte)
         }
     }
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+// The parser's message ends with the text it last read, which can be as long as the input.
+std::string CutLastRead(const std::string& problem)
+{
+    constexpr std::string_view kLastRead = "; last read: ";
+    const std::size_t at = problem.find(kLastRead);
+    if (at == std::string::npos) return Printable(problem, 300);
+    const std::size_t token = at + kLastRead.size();
+    return Printable(problem.substr(0, token), 300) + Printable(problem.substr(token), 40);
 }
 
 // Follows the parser through the text to refuse a key given twice in one object, which the parser
@@ -483,7 +494,8 @@ Scenario ParseScenario(const std::string& text, const std::string& source)
         std::string problem = error.what();
         const std::size_t detail = problem.find(": syntax error");
         if (detail != std::string::npos) problem = problem.substr(detail + 2);
-        throw ScenarioError(source, LineAndColumn(text, error.byte), "not valid JSON: " + Printable(problem));
+        throw ScenarioError(source, LineAndColumn(text, error.byte),
+                            "not valid JSON: " + CutLastRead(problem));
     } catch (const Json::out_of_range&) {
         // The only one the parser throws: a number beyond what a double holds.
         throw ScenarioError(source, follower.Place(), "is a number too large to hold");

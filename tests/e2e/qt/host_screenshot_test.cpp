@@ -78,12 +78,16 @@ TEST(HostScreenshot, IsWrittenAfterItsTicksAndTheWindowsClose)
     std::remove(path.c_str());
 }
 
-TEST(HostScreenshot, ThatCannotBeWrittenFailsTheRunWithTheReason)
+TEST(HostScreenshot, ThatCannotBeWrittenIsRefusedBeforeTheRun)
 {
     const e2e::ToolResult run =
         RunHost({"--screenshot", "/nonexistent-folder/shot.png", "--time-limit", "60"});
-    EXPECT_EQ(run.exit_code, 3) << run.output;
-    EXPECT_NE(run.output.find("/nonexistent-folder/shot.png"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_NE(
+        run.output.find("--screenshot: /nonexistent-folder/shot.png is in a folder that does not exist"),
+        std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("End code"), std::string::npos) << "the dialog never ran";
 }
 
 // A window's place in a picture, as nettest-host reports it: "<name>" at x,y wxh.
@@ -154,7 +158,7 @@ TEST(HostScreenshot, ScriptTakesThePictureWithTheMessageBoxOpenOverTheDialog)
     std::remove(after_box.c_str());
 }
 
-TEST(HostScreenshot, ThatAScriptCannotWriteFailsItsLine)
+TEST(HostScreenshot, ThatAScriptCannotWriteIsRefusedBeforeTheRun)
 {
     const std::string script = TempPath("unwritable_script.txt");
     WriteFile(script, "wait 1000\nscreenshot /nonexistent-folder/shot.png\nclose\n");
@@ -163,12 +167,13 @@ TEST(HostScreenshot, ThatAScriptCannotWriteFailsItsLine)
     const e2e::ToolResult run =
         e2e::RunTool({NETTEST_HOST_PATH, "--script", script, "--view", "none"}, options);
     std::remove(script.c_str());
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find("script line 2 (screenshot /nonexistent-folder/shot.png): cannot write "
-                              "/nonexistent-folder/shot.png"),
-              std::string::npos)
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_NE(
+        run.output.find(script + ":2: screenshot: /nonexistent-folder/shot.png is in a folder that does not "
+                                 "exist"),
+        std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << "the script went on";
+    EXPECT_EQ(run.output.find("End code"), std::string::npos) << "the dialog never ran";
 }
 
 }  // namespace

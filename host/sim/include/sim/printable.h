@@ -1,7 +1,8 @@
 // Text from outside (a file, the command line) made safe to show on a terminal: control
 // characters and bytes that are not UTF-8 are written as escapes, so a text cannot move the
 // cursor, set the terminal's title or hide what follows, and a long text is cut to a length a
-// person can read, with a note of what was left out.
+// person can read, with a note of what was left out. A backslash stays as it is, so a text made
+// printable once passes through again unchanged (and may be cut further).
 #pragma once
 
 #include <cstddef>
