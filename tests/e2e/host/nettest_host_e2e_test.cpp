@@ -74,6 +74,8 @@ TEST(NettestHost, OperatorStopsAStationAndSeesItsIndicatorTurnRed)
     ASSERT_LT(exec, calls.size()) << "no ExecNetTest in the trace";
     EXPECT_EQ(calls[exec]["args"], nlohmann::json::parse(R"({"targetKind":1,"targetNo":5,"operation":1})"));
     EXPECT_EQ(calls[exec]["answer"], 0);
+    EXPECT_EQ(calls[exec]["answerText"], "success");
+    EXPECT_EQ(calls[exec]["unit"], 0) << "the module the test acts on";
     const int requested_at = calls[exec]["t"];
 
     bool linking_before = false;

@@ -114,9 +114,9 @@ TEST(QtHostEndToEnd, AnOperatorTestsOneStationInARealWindow)
     const std::string calls = ReadFile(trace);
     EXPECT_EQ(Count(calls, "\"op\":\"ExecNetTest\""), 1) << calls;
     EXPECT_EQ(
-        Count(
-            calls,
-            "\"op\":\"ExecNetTest\",\"args\":{\"targetKind\":1,\"targetNo\":5,\"operation\":0},\"answer\":0"),
+        Count(calls,
+              "\"op\":\"ExecNetTest\",\"unit\":0,\"args\":{\"targetKind\":1,\"targetNo\":5,\"operation\":0},"
+              "\"answer\":0"),
         1);
 }
 
