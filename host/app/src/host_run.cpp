@@ -130,7 +130,7 @@ private:
 void PlayScript(HostRunSetup& setup, HostRunResult& result)
 {
     testkit::Session session;
-    session.SetStepBudget(1000000);
+    session.SetStepBudget(ScriptStepBudget(setup.script));
     ScriptScreenshots screenshots(setup.script);
     SimulatedHost host(setup);
     const std::unique_ptr<TerminalView> view =

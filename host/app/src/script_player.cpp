@@ -1,6 +1,7 @@
 #include "hostapp/script_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <platform/styles.h>
 #include <platform/window_view.h>
@@ -13,6 +14,19 @@ namespace hostapp {
 
 using Kind = ScriptCommand::Kind;
 using platform::Milliseconds;
+
+int ScriptStepBudget(const std::vector<ScriptCommand>& commands)
+{
+    // Shorter than any timer period the dialog uses; closing at a time limit takes a few more steps.
+    constexpr long long kShortestTimerPeriodMs = 100;
+    constexpr long long kClosingSteps = 16;
+    long long budget = kClosingSteps;
+    for (const ScriptCommand& command : commands) {
+        budget += 1;
+        if (command.kind == Kind::Wait) budget += command.number / kShortestTimerPeriodMs + 1;
+    }
+    return static_cast<int>(std::min<long long>(budget, std::numeric_limits<int>::max()));
+}
 
 ScriptPlayer::ScriptPlayer(testkit::Session& session, std::vector<ScriptCommand> commands,
                            std::optional<Milliseconds> end_at, ScreenshotTaker take_screenshot)
