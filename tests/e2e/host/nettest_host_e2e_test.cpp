@@ -162,6 +162,14 @@ TEST(NettestHost, UnusableStartModuleRefusesTheDialogWithTheReason)
     EXPECT_EQ(outcome.output.find("Current module"), std::string::npos) << outcome.output;
 }
 
+// The sample scenario of faults shows every trouble its description promises.
+TEST(NettestHost, FaultsScenarioShowsEveryTroubleItPromises)
+{
+    const Outcome outcome = RunHost("--view none --scenario " + std::string(PROJECT_SCENARIOS) +
+                                    "/faults.json --script " + File("faults_tour.txt"));
+    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+}
+
 TEST(NettestHost, OperatorCorrectsAndEmptiesAField)
 {
     const Outcome outcome = RunHost("--view none --script " + File("edit_field.txt"));
