@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -19,6 +20,7 @@
 #include "hostapp/options.h"
 #include "hostapp/qt_seam.h"
 #include "hostapp/run_files.h"
+#include "hostapp/runtime_folder.h"
 #include "hostapp/script_screenshots.h"
 #include "sim/default_scenario.h"
 #include "sim/printable.h"
@@ -146,6 +148,11 @@ int main(int argc, char** argv)
         std::cerr << "nettest-host: " << sim::Printable(error.what(), 2000) << '\n';
         return kExitBadInput;
     }
+
+    // Qt needs a run-time folder; one of our own where the session names none.
+    std::optional<hostapp::PrivateRuntimeFolder> runtime_folder;
+    if (driver != hostapp::DriverKind::Headless || hostapp::TakesScreenshots(script))
+        runtime_folder.emplace();
 
     // What a host sets up once per process before it runs the dialog.
     CWinApp application;

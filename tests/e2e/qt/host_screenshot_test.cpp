@@ -57,6 +57,8 @@ e2e::ToolResult RunHost(const std::vector<std::string>& arguments)
 {
     e2e::ChildOptions options;
     options.set_environment["QT_QPA_PLATFORM"] = "offscreen";
+    // As under a plain SSH login or in CI: the host makes a run-time folder of its own.
+    options.unset_environment = {"XDG_RUNTIME_DIR"};
     std::vector<std::string> command{NETTEST_HOST_PATH};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return e2e::RunTool(command, options);
@@ -71,6 +73,7 @@ TEST(HostScreenshot, IsWrittenAfterItsTicksAndTheWindowsClose)
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_NE(run.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Time limit reached"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
     const std::optional<PngSize> size = SizeOfPng(path);
     ASSERT_TRUE(size.has_value()) << path << " is no PNG picture";
     EXPECT_GT(size->width, size->height);  // the dialog is wider than high: 315 by 241 dialog units
