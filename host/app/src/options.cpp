@@ -14,6 +14,31 @@
 namespace hostapp {
 namespace {
 
+// Breaks a text into lines of at most `width` characters at spaces; the help indents each line
+// under the option it describes, so the whole help fits 80 columns.
+std::string Wrapped(const std::string& text, std::size_t width = 46)
+{
+    std::string wrapped;
+    std::size_t line_length = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::size_t word = end - start;
+        if (line_length > 0 && line_length + 1 + word > width) {
+            wrapped += '\n';
+            line_length = 0;
+        } else if (line_length > 0) {
+            wrapped += ' ';
+            ++line_length;
+        }
+        wrapped.append(text, start, word);
+        line_length += word;
+        start = end + 1;
+    }
+    return wrapped;
+}
+
 // An option value is refused with its own words; an empty value names nothing, so it is no value.
 CLI::Validator NotEmpty()
 {
@@ -79,8 +104,10 @@ struct Values {
 std::unique_ptr<CLI::App> MakeCommandLine(Values& values)
 {
     auto app = std::make_unique<CLI::App>(
-        "Runs the Network test dialog on a simulated controller network, loading the dialog module and the "
-        "host's strings module from the program's own folder.",
+        Wrapped(
+            "Runs the Network test dialog on a simulated controller network, loading the dialog module and "
+            "the host's strings module from the program's own folder.",
+            78),
         "nettest-host");
     app->set_version_flag("--version", std::string("nettest-host ") + NETTEST_HOST_VERSION);
     app->get_formatter()->column_width(32);
@@ -134,12 +161,14 @@ std::unique_ptr<CLI::App> MakeCommandLine(Values& values)
                     "without --script: the timer ticks before the picture")
         ->type_name("N")
         ->check(NumberFrom(0, 86400, "a number of ticks from 0 to 86400"));
-    app->footer(
+    for (CLI::Option* option : app->get_options()) option->description(Wrapped(option->get_description()));
+    app->footer(Wrapped(
         "Prints the dialog's end code and the module the operator ended on. Exit status: 0 the dialog ran "
         "(and the "
         "script passed), 1 a script step failed, 2 a mistake in the command line, scenario or script, 3 the "
         "modules or the dialog could not start, the dialog refused to start, or an output could not be "
-        "written.");
+        "written.",
+        78));
     return app;
 }
 

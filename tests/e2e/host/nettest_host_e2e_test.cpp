@@ -152,14 +152,42 @@ TEST(NettestHost, RefusesBadInputBeforeAnythingRuns)
     }
 }
 
+// A script written to a temporary file of this process, removed when the test ends.
+class TemporaryScript {
+public:
+    TemporaryScript(const char* name, const std::string& text) : path_(TracePath(name))
+    {
+        std::ofstream(path_) << text;
+    }
+    ~TemporaryScript() { std::filesystem::remove(path_); }
+    TemporaryScript(const TemporaryScript&) = delete;
+    TemporaryScript& operator=(const TemporaryScript&) = delete;
+
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// A start module the dialog cannot work on refuses it, with the reason the scenario shows and
+// no module line; the information's message is answered first.
 TEST(NettestHost, UnusableStartModuleRefusesTheDialogWithTheReason)
 {
-    const Outcome outcome =
-        RunHost("--scenario " + std::string(PROJECT_SCENARIOS) + "/faults.json --unit 3 --view none");
-    EXPECT_EQ(outcome.exit_status, 3) << outcome.output;
-    EXPECT_NE(outcome.output.find("(the start module, index 3, is not usable)."), std::string::npos)
-        << outcome.output;
-    EXPECT_EQ(outcome.output.find("Current module"), std::string::npos) << outcome.output;
+    const TemporaryScript answer("answer-module-error", "answer ok\n");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"--unit 3", "(the start module, index 3, is not usable)."},
+        {"--unit 2 --script " + answer.path(), "(the start module, index 2, has unusable information)."},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        const Outcome outcome =
+            RunHost("--scenario " + std::string(PROJECT_SCENARIOS) + "/faults.json --view none " + arguments);
+        EXPECT_EQ(outcome.exit_status, 3) << outcome.output;
+        EXPECT_NE(outcome.output.find("The dialog refused to start: it ended before its window was shown " +
+                                      reason),
+                  std::string::npos)
+            << outcome.output;
+        EXPECT_EQ(outcome.output.find("Current module"), std::string::npos) << outcome.output;
+    }
 }
 
 // The sample scenario of faults shows every trouble its description promises.
@@ -275,23 +303,6 @@ TEST(NettestHost, EscapesControlCharactersFromFiles)
     EXPECT_NE(outcome.output.find("\\x1B[2J"), std::string::npos) << outcome.output;
     EXPECT_LT(outcome.output.size(), 3000u) << "the long line is cut";
 }
-
-// A script written to a temporary file of this process, removed when the test ends.
-class TemporaryScript {
-public:
-    TemporaryScript(const char* name, const std::string& text) : path_(TracePath(name))
-    {
-        std::ofstream(path_) << text;
-    }
-    ~TemporaryScript() { std::filesystem::remove(path_); }
-    TemporaryScript(const TemporaryScript&) = delete;
-    TemporaryScript& operator=(const TemporaryScript&) = delete;
-
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
 
 TEST(NettestHost, CommandsLeftWhenTheDialogHasClosedFailTheRun)
 {
