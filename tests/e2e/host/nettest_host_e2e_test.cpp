@@ -190,12 +190,15 @@ TEST(NettestHost, UnusableStartModuleRefusesTheDialogWithTheReason)
     }
 }
 
-// The sample scenario of faults shows every trouble its description promises.
-TEST(NettestHost, FaultsScenarioShowsEveryTroubleItPromises)
+// The sample scenarios show what their descriptions promise, as a script touring each finds.
+TEST(NettestHost, SampleScenariosShowWhatTheyPromise)
 {
-    const Outcome outcome = RunHost("--view none --scenario " + std::string(PROJECT_SCENARIOS) +
-                                    "/faults.json --script " + File("faults_tour.txt"));
-    EXPECT_EQ(outcome.exit_status, 0) << outcome.output;
+    for (const auto& [scenario, tour] : {std::pair{"faults.json", "faults_tour.txt"},
+                                         std::pair{"wide-groups.json", "wide_groups_tour.txt"}}) {
+        const Outcome outcome = RunHost("--view none --scenario " + std::string(PROJECT_SCENARIOS) + "/" +
+                                        scenario + " --script " + File(tour));
+        EXPECT_EQ(outcome.exit_status, 0) << scenario << "\n" << outcome.output;
+    }
 }
 
 TEST(NettestHost, OperatorCorrectsAndEmptiesAField)
