@@ -67,6 +67,14 @@ int Report(const hostapp::HostRunResult& result, const std::string& why_refused)
     return result.script_failures > 0 ? kExitScriptFailed : 0;
 }
 
+int StandardOutputChecked(int status)
+{
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "nettest-host: writing standard output failed\n";
+    return kExitCannotStart;
+}
+
 // An output that could not be written fails the run, even when the dialog ran well.
 int CheckOutputs(int status, std::ofstream& trace_file, const std::string& trace_path)
 {
@@ -78,12 +86,7 @@ int CheckOutputs(int status, std::ofstream& trace_file, const std::string& trace
             status = kExitCannotStart;
         }
     }
-    std::cout.flush();
-    if (!std::cout) {
-        std::cerr << "nettest-host: writing standard output failed\n";
-        status = kExitCannotStart;
-    }
-    return status;
+    return StandardOutputChecked(status);
 }
 
 // Why the dialog would refuse to start on this scenario, in the order it checks, as far as the
@@ -124,12 +127,12 @@ int main(int argc, char** argv)
         options =
             hostapp::ParseOptions(std::span<const char* const>(argv + 1, static_cast<std::size_t>(argc - 1)));
         if (options.help || options.version) {
-            std::cout << (options.help ? hostapp::UsageText() : hostapp::VersionText()) << std::flush;
-            return std::cout ? 0 : kExitCannotStart;
+            std::cout << (options.help ? hostapp::UsageText() : hostapp::VersionText());
+            return StandardOutputChecked(0);
         }
         if (options.print_scenario) {
-            std::cout << sim::DefaultScenarioText() << std::flush;
-            return std::cout ? 0 : kExitCannotStart;
+            std::cout << sim::DefaultScenarioText();
+            return StandardOutputChecked(0);
         }
         scenario = options.scenario_path.empty() ? sim::DefaultScenario()
                                                  : sim::ReadScenarioFile(options.scenario_path);

@@ -21,9 +21,11 @@ struct Outcome {
     std::string output;  // stdout and stderr
 };
 
-Outcome RunHost(const std::string& arguments)
+// `standard_output`: a file to send standard output to instead; the outcome then holds stderr only.
+Outcome RunHost(const std::string& arguments, const std::string& standard_output = "")
 {
-    const std::string command = std::string(NETTEST_HOST) + " --driver headless " + arguments + " 2>&1";
+    const std::string command = std::string(NETTEST_HOST) + " --driver headless " + arguments + " 2>&1" +
+                                (standard_output.empty() ? "" : " >" + standard_output);
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return outcome;
@@ -284,6 +286,19 @@ TEST(NettestHost, TraceThatCannotBeWrittenFailsTheRun)
     EXPECT_NE(outcome.output.find("--trace: writing /dev/full failed; the trace is incomplete"),
               std::string::npos)
         << outcome.output;
+}
+
+TEST(NettestHost, StandardOutputThatCannotBeWrittenFailsTheRun)
+{
+    const std::vector<std::string> runs = {"--help", "--print-scenario",
+                                           "--view lines --script " + File("stop_station.txt")};
+    for (const std::string& arguments : runs) {
+        const Outcome outcome = RunHost(arguments, "/dev/full");
+        EXPECT_EQ(outcome.exit_status, 3) << arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find("nettest-host: writing standard output failed"), std::string::npos)
+            << arguments << "\n"
+            << outcome.output;
+    }
 }
 
 // Text from a file reaches the terminal escaped: no escape sequence of a scenario acts on it.
