@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
