@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -160,7 +161,11 @@ std::unique_ptr<CLI::App> MakeCommandLine(Values& values)
                     "without --script: the timer ticks before the picture")
         ->type_name("N")
         ->check(NumberFrom(0, 86400, "a number of ticks from 0 to 86400"));
-    for (CLI::Option* option : app->get_options()) option->description(Wrapped(option->get_description()));
+    for (CLI::Option* option : app->get_options()) {
+        option->description(Wrapped(option->get_description()));
+        // A flag takes no value: "--variant=no" is a mistake, not a way to turn it off.
+        if (option->get_expected_max() == 0) option->disable_flag_override();
+    }
     app->footer(Wrapped(
         "Prints the dialog's end code and the module the operator ended on. Exit status: 0 the dialog ran "
         "(and the "
@@ -177,6 +182,20 @@ std::string OptionSays(const std::string& message)
     std::string said = sim::Printable(message, 200);
     if (const std::size_t colon = said.find(": "); colon != std::string::npos) said.erase(colon, 1);
     return said;
+}
+
+// The parser's words for an option given the wrong number of values, in ours where we know them.
+std::string MismatchSays(const std::string& message)
+{
+    constexpr std::string_view kFlagValue = " was given a disallowed flag override";
+    if (message.ends_with(kFlagValue))
+        return "--" + message.substr(0, message.size() - kFlagValue.size()) + " takes no value";
+    const std::size_t colon = message.find(": ");
+    if (colon != std::string::npos && message.ends_with(" missing"))
+        return message.substr(0, colon) + " needs a value";
+    if (colon != std::string::npos && message.find("At Most 1 required", colon) != std::string::npos)
+        return message.substr(0, colon) + " is given more than once";
+    return sim::Printable(message, 200);
 }
 
 DriverRequest DriverNamed(const std::string& name)
@@ -237,11 +256,7 @@ HostOptions ParseOptions(std::span<const char* const> arguments)
     } catch (const CLI::ValidationError& error) {
         throw OptionsError(OptionSays(error.what()));
     } catch (const CLI::ArgumentMismatch& error) {
-        const std::string message = error.what();
-        const std::size_t colon = message.find(": ");
-        const bool missing = colon != std::string::npos && message.ends_with(" missing");
-        throw OptionsError(missing ? message.substr(0, colon) + " needs a value"
-                                   : sim::Printable(message, 200));
+        throw OptionsError(MismatchSays(error.what()));
     } catch (const CLI::ParseError& error) {
         throw OptionsError(sim::Printable(error.what(), 200));
     }

@@ -52,6 +52,8 @@ TEST(Options, RefusesMistakesByName)
         {{"--view", "film"}, "--view is picture, lines or none, not \"film\""},
         {{"--colour"}, "The following argument was not expected: --colour (try --help)"},
         {{"net.json"}, "The following argument was not expected: net.json (try --help)"},
+        {{"--variant=no"}, "--variant takes no value"},
+        {{"--unit", "1", "--unit", "2"}, "--unit is given more than once"},
         {{"--script", "s.txt", "--driver", "qt"},
          "--script runs on the headless driver; it does not go with --driver qt"},
         {{"--screenshot-after-ticks", "2"}, "--screenshot-after-ticks goes with --screenshot FILE"},
