@@ -190,6 +190,9 @@ private:
         Command(Kind::Type).control = ControlId(id, "type");
         if (text.empty())
             Fail("type needs the text to type after the control id (clear <id> empties a field)");
+        // Quotes are typed as they are; an empty pair would leave the field as it was.
+        if (text == "\"\"" || text == "''")
+            Fail("type types the quotes themselves; clear <id> empties a field");
         command_.text = std::string(text);
     }
 

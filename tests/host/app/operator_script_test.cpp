@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.txt:1: wait needs a number of milliseconds, not "
                 "\"1234567890123456789012345678901234567890... (50 bytes)\""},
         Mistake{"ClearWithoutId", "clear", "s.txt:1: clear needs a control id"},
+        Mistake{"TypeAnEmptyPair", "type 1288 \"\"",
+                "s.txt:1: type types the quotes themselves; clear <id> empties a field"},
         Mistake{"ClickWithoutControl", "click", "s.txt:1: click needs a control id or caption"},
         Mistake{"IdTooLarge", "click 70000", "s.txt:1: control id 70000 is out of range (0 to 65535)"},
         Mistake{"TypeWithoutText", "type 1288",
