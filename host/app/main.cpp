@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <panel/registration.h>
 #include <platform/app.h>
@@ -89,21 +90,36 @@ int CheckOutputs(int status, std::ofstream& trace_file, const std::string& trace
     return StandardOutputChecked(status);
 }
 
+// The modules as the dialog finds them at start-up: as set up, with the events due at once.
+std::vector<sim::ModuleSetup> ModulesAtStart(const sim::Scenario& scenario)
+{
+    std::vector<sim::ModuleSetup> modules = scenario.modules;
+    using Kind = sim::ScheduledEvent::Kind;
+    for (const sim::ScheduledEvent& event : scenario.events) {
+        if (event.at != sim::Milliseconds{0} || event.module >= modules.size()) continue;
+        sim::ModuleSetup& module = modules[event.module];
+        if (event.kind == Kind::Usable) module.usable = event.linking;
+        if (event.kind == Kind::FaultOn || event.kind == Kind::FaultOff)
+            module.faults.Set(event.fault, event.kind == Kind::FaultOn);
+    }
+    return modules;
+}
+
 // Why the dialog would refuse to start on this scenario, in the order it checks, as far as the
 // scenario shows it at the start; empty when the scenario shows no reason.
 std::string LikelyRefusal(const hostapp::HostOptions& options, const sim::Scenario& scenario)
 {
     if (scenario.wide_group_range && scenario.test_barred) return "the scenario bars the test";
-    if (options.unit >= scenario.modules.size()) {
+    const std::vector<sim::ModuleSetup> modules = ModulesAtStart(scenario);
+    if (options.unit >= modules.size()) {
         return "--unit " + std::to_string(options.unit) + " names no module: the scenario has " +
-               std::to_string(scenario.modules.size()) +
-               (scenario.modules.size() == 1 ? " module" : " modules");
+               std::to_string(modules.size()) + (modules.size() == 1 ? " module" : " modules");
     }
-    for (std::size_t index = 0; index < scenario.modules.size(); ++index) {
-        if (scenario.modules[index].faults.Has(sim::Fault::UsableQueryFails))
+    for (std::size_t index = 0; index < modules.size(); ++index) {
+        if (modules[index].faults.Has(sim::Fault::UsableQueryFails))
             return "the usability query of module index " + std::to_string(index) + " fails";
     }
-    const sim::ModuleSetup& start = scenario.modules[options.unit];
+    const sim::ModuleSetup& start = modules[options.unit];
     const std::string module = "the start module, index " + std::to_string(options.unit);
     if (!start.usable) return module + ", is not usable";
     if (start.faults.Has(sim::Fault::UnitError)) return module + ", has unusable information";

@@ -176,13 +176,18 @@ private:
 TEST(NettestHost, UnusableStartModuleRefusesTheDialogWithTheReason)
 {
     const TemporaryScript answer("answer-module-error", "answer ok\n");
+    // A fault that an event switches on at once is there at start-up too.
+    const TemporaryScript at_once("fault-at-once", R"({"modules": [{"station_total": 4}],
+        "events": [{"at_ms": 0, "fault": "monitor_start_fails"}]})");
+    const std::string faults = "--scenario " + std::string(PROJECT_SCENARIOS) + "/faults.json ";
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"--unit 3", "(the start module, index 3, is not usable)."},
-        {"--unit 2 --script " + answer.path(), "(the start module, index 2, has unusable information)."},
+        {faults + "--unit 3", "(the start module, index 3, is not usable)."},
+        {faults + "--unit 2 --script " + answer.path(),
+         "(the start module, index 2, has unusable information)."},
+        {"--scenario " + at_once.path(), "(the start module, index 0, cannot start monitoring)."},
     };
     for (const auto& [arguments, reason] : cases) {
-        const Outcome outcome =
-            RunHost("--scenario " + std::string(PROJECT_SCENARIOS) + "/faults.json --view none " + arguments);
+        const Outcome outcome = RunHost("--view none " + arguments);
         EXPECT_EQ(outcome.exit_status, 3) << outcome.output;
         EXPECT_NE(outcome.output.find("The dialog refused to start: it ended before its window was shown " +
                                       reason),
