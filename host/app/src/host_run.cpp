@@ -18,6 +18,7 @@
 #include "hostapp/watching_driver.h"
 #include "manager/json_lines_trace.h"
 #include "manager/sim_comm_manager.h"
+#include "sim/printable.h"
 #include "sim/sim_network.h"
 
 namespace hostapp {
@@ -29,7 +30,7 @@ public:
     FailureCount()
         : previous_(testkit::SetFailureHandler([this](const std::string& message) {
               ++count_;
-              std::cerr << "nettest-host: " << message << '\n';
+              std::cerr << "nettest-host: " << sim::Printable(message, 1000) << '\n';
           }))
     {
     }
@@ -86,7 +87,9 @@ struct SimulatedHost {
 
 std::string StatusLine(const HostRunSetup& setup, const char* how)
 {
-    const std::string name = setup.scenario.name.empty() ? "unnamed scenario" : setup.scenario.name;
+    // The name comes from the scenario file: shown escaped, and cut to fit the line.
+    const std::string name =
+        setup.scenario.name.empty() ? "unnamed scenario" : sim::Printable(setup.scenario.name, 60);
     return "Simulated network: " + name + " | " + how;
 }
 
@@ -128,7 +131,7 @@ private:
 void PlayScript(HostRunSetup& setup, HostRunResult& result)
 {
     testkit::Session session;
-    session.SetStepBudget(1000000);
+    session.SetStepBudget(ScriptStepBudget(setup.script));
     ScriptScreenshots screenshots(setup.script);
     SimulatedHost host(setup);
     const std::unique_ptr<TerminalView> view =

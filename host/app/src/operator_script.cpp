@@ -1,16 +1,17 @@
 #include "hostapp/operator_script.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include <nettest/resource.h>
 #include <platform/styles.h>
+
+#include "sim/input_file.h"
+#include "sim/printable.h"
 
 namespace hostapp {
 namespace {
@@ -38,10 +39,17 @@ std::string_view FirstWord(std::string_view text, std::string_view& rest)
     return text.substr(0, end);
 }
 
+// A piece of the script quoted in a message, escaped and cut.
+std::string Echo(std::string_view text)
+{
+    return "\"" + sim::Printable(text, 40) + "\"";
+}
+
 std::optional<long> WholeNumber(std::string_view text)
 {
     const std::string digits(text);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
     errno = 0;
     const long value = std::strtol(digits.c_str(), nullptr, 10);
     if (errno != 0) return std::nullopt;
@@ -93,7 +101,7 @@ public:
         : source_(source), line_(line), written_(written)
     {
         command_.line = line;
-        command_.written = std::string(written);
+        command_.written = sim::Printable(written);
     }
 
     ScriptCommand Parse()
@@ -104,8 +112,10 @@ public:
             Command(Kind::Click).control = Control(rest, "click needs a control id or caption");
         } else if (verb == "type") {
             ParseType(rest);
+        } else if (verb == "clear") {
+            Command(Kind::Clear).control = ControlId(rest, "clear");
         } else if (verb == "press") {
-            Command(Kind::Press).key = Choice(kKeys, rest, "press");
+            ParsePress(rest);
         } else if (verb == "wait") {
             Command(Kind::Wait).number =
                 Number(rest, 0, 24L * 3600 * 1000, "wait needs a number of milliseconds");
@@ -119,8 +129,8 @@ public:
         } else if (verb == "screenshot") {
             Command(Kind::Screenshot).text = std::string(rest);
         } else {
-            Fail("unknown command \"" + std::string(verb) +
-                 "\" (commands: click, type, press, wait, answer, close, expect, screenshot)");
+            Fail("unknown command " + Echo(verb) +
+                 " (commands: click, type, clear, press, wait, answer, close, expect, screenshot)");
         }
         return command_;
     }
@@ -141,7 +151,7 @@ private:
     {
         const std::optional<long> value = WholeNumber(text);
         if (!value || *value < low || *value > high) {
-            Fail(problem + (text.empty() ? "" : ", not \"" + std::string(text) + "\""));
+            Fail(problem + (text.empty() ? "" : ", not " + Echo(text)));
         }
         return static_cast<int>(*value);
     }
@@ -150,7 +160,7 @@ private:
     {
         if (text.empty()) Fail(problem);
         if (auto id = WholeNumber(text)) {
-            if (*id > 65535) Fail("control id " + std::string(text) + " is out of range (0 to 65535)");
+            if (*id > 65535) Fail("control id " + sim::Printable(text, 40) + " is out of range (0 to 65535)");
             return ControlName{static_cast<int>(*id), {}};
         }
         return ControlName{0, std::string(text)};
@@ -166,12 +176,12 @@ private:
     {
         if (auto value = Lookup(table, text)) return *value;
         Fail(std::string(verb) + " takes one of: " + NamesOf(table) +
-             (text.empty() ? "" : "; not \"" + std::string(text) + "\""));
+             (text.empty() ? "" : "; not " + Echo(text)));
     }
 
     void NothingMore(std::string_view rest, const char* verb) const
     {
-        if (!rest.empty()) Fail(std::string(verb) + " takes nothing more, not \"" + std::string(rest) + "\"");
+        if (!rest.empty()) Fail(std::string(verb) + " takes nothing more, not " + Echo(rest));
     }
 
     void ParseType(std::string_view rest)
@@ -179,8 +189,27 @@ private:
         std::string_view text;
         const std::string_view id = FirstWord(rest, text);
         Command(Kind::Type).control = ControlId(id, "type");
-        if (text.empty()) Fail("type needs the text to type after the control id");
+        if (text.empty())
+            Fail("type needs the text to type after the control id (clear <id> empties a field)");
+        // Quotes are typed as they are; an empty pair would leave the field as it was.
+        if (text == "\"\"" || text == "''")
+            Fail("type types the quotes themselves; clear <id> empties a field");
         command_.text = std::string(text);
+    }
+
+    // Backspace is typed as its character: it edits the field with the focus, as a key would.
+    void ParsePress(std::string_view rest)
+    {
+        if (rest == "backspace") {
+            Command(Kind::Backspace);
+            return;
+        }
+        if (auto key = Lookup(kKeys, rest)) {
+            Command(Kind::Press).key = *key;
+            return;
+        }
+        Fail("press takes one of: " + NamesOf(kKeys) + ", backspace" +
+             (rest.empty() ? "" : "; not " + Echo(rest)));
     }
 
     void ParseExpect(std::string_view rest)
@@ -209,7 +238,7 @@ private:
         } else {
             Fail(
                 "expect takes text, message, no-message, indicator, enabled, disabled, checked or unchecked" +
-                (what.empty() ? std::string() : "; not \"" + std::string(what) + "\""));
+                (what.empty() ? std::string() : "; not " + Echo(what)));
         }
     }
 
@@ -223,11 +252,22 @@ private:
 
 std::vector<ScriptCommand> ParseOperatorScript(const std::string& text, const std::string& source)
 {
+    if (text.size() > kMaxScriptBytes) {
+        throw ScriptError(source + ": is larger than the limit of " + std::to_string(kMaxScriptBytes) +
+                          " bytes");
+    }
     std::vector<ScriptCommand> commands;
-    std::istringstream lines(text);
+    const std::string_view all(text);
     int number = 0;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::size_t start = 0; start < all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        const std::string_view line = all.substr(start, end - start);
+        start = end + 1;
         ++number;
+        if (line.size() > kMaxScriptLineBytes) {
+            throw ScriptError(source + ":" + std::to_string(number) + ": the line is longer than " +
+                              std::to_string(kMaxScriptLineBytes) + " bytes");
+        }
         const std::string_view written = Trim(line);
         if (written.empty() || written.front() == '#') continue;
         commands.push_back(LineParser(source, number, written).Parse());
@@ -237,14 +277,13 @@ std::vector<ScriptCommand> ParseOperatorScript(const std::string& text, const st
 
 std::vector<ScriptCommand> ReadOperatorScriptFile(const std::string& path)
 {
-    std::error_code no_matter;
-    // A folder opens like a file on this system, and then reads as an empty script.
-    if (std::filesystem::is_directory(path, no_matter)) throw ScriptError(path + ": is a folder");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScriptError(path + ": cannot be opened");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ParseOperatorScript(text.str(), path);
+    std::string text;
+    try {
+        text = sim::ReadInputFile(path, kMaxScriptBytes);
+    } catch (const sim::InputFileError& error) {
+        throw ScriptError(sim::InputName(path) + ": " + error.what());
+    }
+    return ParseOperatorScript(text, sim::InputName(path));
 }
 
 int StationIndicatorId(int station)

@@ -1,17 +1,32 @@
 #include "hostapp/script_player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
 #include "hostapp/change_lines.h"
 #include "hostapp/window_closing.h"
+#include "sim/printable.h"
 
 namespace hostapp {
 
 using Kind = ScriptCommand::Kind;
 using platform::Milliseconds;
+
+int ScriptStepBudget(const std::vector<ScriptCommand>& commands)
+{
+    // Shorter than any timer period the dialog uses; closing at a time limit takes a few more steps.
+    constexpr long long kShortestTimerPeriodMs = 100;
+    constexpr long long kClosingSteps = 16;
+    long long budget = kClosingSteps;
+    for (const ScriptCommand& command : commands) {
+        budget += 1;
+        if (command.kind == Kind::Wait) budget += command.number / kShortestTimerPeriodMs + 1;
+    }
+    return static_cast<int>(std::min<long long>(budget, std::numeric_limits<int>::max()));
+}
 
 ScriptPlayer::ScriptPlayer(testkit::Session& session, std::vector<ScriptCommand> commands,
                            std::optional<Milliseconds> end_at, ScreenshotTaker take_screenshot)
@@ -73,8 +88,15 @@ void ScriptPlayer::Run(const ScriptCommand& command, testkit::Operator& op)
         case Kind::Type:
             op.TypeInto(command.control.id, command.text);
             break;
+        case Kind::Clear:
+            // The click selects the whole text, which the backspace then removes.
+            op.TypeInto(command.control.id, "\b");
+            break;
         case Kind::Press:
             op.PressKey(command.key);
+            break;
+        case Kind::Backspace:
+            op.Type("\b");
             break;
         case Kind::Answer:
             op.Answer(command.number);
@@ -123,7 +145,8 @@ int ScriptPlayer::Resolve(const ControlName& name, const ScriptCommand& command,
             if (info && info->text == name.caption) return info->id;
         }
     }
-    Fail(command, "no control is captioned \"" + name.caption + "\" in the window in front");
+    Fail(command,
+         "no control is captioned \"" + sim::Printable(name.caption, 40) + "\" in the window in front");
     return 0;
 }
 
@@ -136,15 +159,16 @@ void ScriptPlayer::Check(const ScriptCommand& command, testkit::Operator& op) co
     switch (command.kind) {
         case Kind::ExpectText: {
             const std::string text = op.Text(command.control.id);
-            expect(text == command.text, "it shows \"" + text + "\"");
+            expect(text == command.text, "it shows \"" + sim::Printable(text, 60) + "\"");
             break;
         }
         case Kind::ExpectMessage:
             expect(box && box->text == command.text,
-                   box ? "the message box shows \"" + box->text + "\"" : "no message box is open");
+                   box ? "the message box shows \"" + sim::Printable(box->text) + "\""
+                       : "no message box is open");
             break;
         case Kind::ExpectNoMessage:
-            expect(!box, box ? "a message box shows \"" + box->text + "\"" : "");
+            expect(!box, box ? "a message box shows \"" + sim::Printable(box->text) + "\"" : "");
             break;
         case Kind::ExpectIndicator: {
             const platform::ControlAppearance look = op.Indicator(StationIndicatorId(command.number));

@@ -13,7 +13,7 @@ void AppendNumber(std::string& line, std::int64_t value)
     line.append(digits, static_cast<std::size_t>(length));
 }
 
-// Operation and value names are identifiers of our own; they need no escaping.
+// Operation and value names, and the answers' texts, are our own; they need no escaping.
 void AppendName(std::string& line, const char* name)
 {
     line += '"';
@@ -42,10 +42,18 @@ void JsonLinesTrace::Record(const TracedCall& call)
     AppendNumber(line_, call.time.count());
     line_ += ",\"op\":";
     AppendName(line_, call.operation);
+    if (call.unit >= 0) {
+        line_ += ",\"unit\":";
+        AppendNumber(line_, call.unit);
+    }
     line_ += ",\"args\":";
     AppendObject(call.arguments);
     line_ += ",\"answer\":";
     AppendNumber(line_, call.answer);
+    if (call.answer_text != nullptr) {
+        line_ += ",\"answerText\":";
+        AppendName(line_, call.answer_text);
+    }
     if (!call.results.empty()) {
         line_ += ",\"out\":";
         AppendObject(call.results);

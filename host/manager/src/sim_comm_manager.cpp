@@ -21,11 +21,13 @@ SimCommManager::SimCommManager(sim::SimNetwork& network) : network_(network) {}
 int SimCommManager::Begin()
 {
     network_.Update();
+    acted_on_selection_ = false;
     return connected_ ? kOk : kNotConnected;
 }
 
 sim::SimModule* SimCommManager::Selected()
 {
+    acted_on_selection_ = true;
     if (!selected_ || *selected_ >= network_.module_count()) return nullptr;
     return &network_.module(*selected_);
 }
@@ -39,23 +41,27 @@ int SimCommManager::Finish(const char* operation, std::initializer_list<TraceVal
         error_log_next_ = (error_log_next_ + 1) % kErrorLogSize;
         if (error_log_count_ < kErrorLogSize) ++error_log_count_;
     }
-    Record(operation, arguments, answer, results, stations);
+    Record(operation, arguments, answer, sim::AnswerText(answer), results, stations);
     return answer;
 }
 
 int SimCommManager::FinishValue(const char* operation, int value)
 {
-    Record(operation, {}, value, {}, {});
+    Record(operation, {}, value, nullptr, {}, {});
     return value;
 }
 
 void SimCommManager::Record(const char* operation, std::initializer_list<TraceValue> arguments, int answer,
-                            std::initializer_list<TraceValue> results,
+                            const char* answer_text, std::initializer_list<TraceValue> results,
                             std::span<const std::uint16_t> stations)
 {
+    const bool on_selection = acted_on_selection_ && selected_.has_value();
+    acted_on_selection_ = false;
     if (trace_ == nullptr) return;
-    trace_->Record(TracedCall{network_.elapsed(), operation, std::span(arguments.begin(), arguments.size()),
-                              answer, std::span(results.begin(), results.size()), stations});
+    const std::int64_t unit = on_selection ? static_cast<std::int64_t>(*selected_) : -1;
+    trace_->Record(TracedCall{network_.elapsed(), operation, unit,
+                              std::span(arguments.begin(), arguments.size()), answer, answer_text,
+                              std::span(results.begin(), results.size()), stations});
 }
 
 int SimCommManager::FinishNotSupported(const char* operation, std::initializer_list<TraceValue> arguments)

@@ -148,7 +148,7 @@ int SimCommManager::ReadErrorLogEntry(std::uint16_t index, char* buffer, int siz
         answer = WriteText(text, buffer, size);
     }
     // Not through Finish: reading the log must not add to it.
-    Record("ReadErrorLogEntry", {{"index", index}, {"size", size}}, answer, {}, {});
+    Record("ReadErrorLogEntry", {{"index", index}, {"size", size}}, answer, sim::AnswerText(answer), {}, {});
     return answer;
 }
 

@@ -5,21 +5,26 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <set>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "sim/codes.h"
+#include "sim/input_file.h"
+#include "sim/printable.h"
 
 namespace sim {
 namespace {
 
 using Json = nlohmann::json;
 
+// Outside text quoted in a message, escaped and cut.
 std::string Quoted(const std::string& text)
 {
-    return "\"" + text + "\"";
+    return "\"" + Printable(text, 40) + "\"";
 }
 
 std::string LineAndColumn(const std::string& text, std::size_t byte)
@@ -37,11 +42,24 @@ std::string LineAndColumn(const std::string& text, std::size_t byte)
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// The parser's message ends with the text it last read, which can be as long as the input.
+std::string CutLastRead(const std::string& problem)
+{
+    constexpr std::string_view kLastRead = "; last read: ";
+    const std::size_t at = problem.find(kLastRead);
+    if (at == std::string::npos) return Printable(problem, 300);
+    const std::size_t token = at + kLastRead.size();
+    return Printable(problem.substr(0, token), 300) + Printable(problem.substr(token), 40);
+}
+
 // Follows the parser through the text to refuse a key given twice in one object, which the parser
-// would otherwise let the last one win silently.
-class DuplicateKeyCheck {
+// would otherwise let the last one win silently, and to refuse nesting deeper than a scenario
+// ever needs. It keeps one step of the path per open level and the keys of the open objects, so
+// its memory grows with the text, not with the square of its depth; the full path of the place
+// is only put together for a message.
+class ParseFollower {
 public:
-    explicit DuplicateKeyCheck(const std::string& source) : source_(source) {}
+    explicit ParseFollower(const std::string& source) : source_(source) {}
 
     bool operator()(int /*depth*/, Json::parse_event_t event, const Json& parsed)
     {
@@ -49,43 +67,62 @@ public:
         switch (event) {
             case Event::object_start:
             case Event::array_start:
-                frames_.push_back(Frame{ElementPath(), event == Event::object_start, {}, {}, 0});
+                Open(event == Event::object_start);
                 break;
             case Event::object_end:
             case Event::array_end:
                 frames_.pop_back();
+                if (!frames_.empty()) frames_.back().TakeElement();
                 break;
-            case Event::key: {
-                Frame& object = frames_.back();
-                object.key = parsed.get<std::string>();
-                if (std::find(object.keys.begin(), object.keys.end(), object.key) != object.keys.end())
-                    throw ScenarioError(source_, object.path + "/" + object.key, "is given twice");
-                object.keys.push_back(object.key);
+            case Event::key:
+                Key(parsed.get<std::string>());
                 break;
-            }
             case Event::value:
-                ElementPath();
+                if (!frames_.empty()) frames_.back().TakeElement();
                 break;
         }
         return true;
     }
 
+    // The JSON path of the element being read now.
+    std::string Place() const
+    {
+        std::string path;
+        for (const Frame& frame : frames_) path += frame.step;
+        if (!frames_.empty()) path += frames_.back().PendingStep();
+        return path;
+    }
+
 private:
     struct Frame {
-        std::string path;
+        std::string step;  // from the parent to this element: "/key" or "/index"
         bool object = true;
-        std::vector<std::string> keys;
+        std::set<std::string, std::less<>> keys;
         std::string key;
         std::size_t next_index = 0;
+
+        std::string PendingStep() const { return "/" + (object ? key : std::to_string(next_index)); }
+        void TakeElement()
+        {
+            if (!object) ++next_index;
+        }
     };
 
-    // The path of the element that starts now, counted in its array.
-    std::string ElementPath()
+    void Open(bool object)
     {
-        if (frames_.empty()) return {};
-        Frame& parent = frames_.back();
-        if (parent.object) return parent.path + "/" + parent.key;
-        return parent.path + "/" + std::to_string(parent.next_index++);
+        if (frames_.size() >= kMaxScenarioNesting) {
+            throw ScenarioError(source_, Place(),
+                                "nests deeper than " + std::to_string(kMaxScenarioNesting) + " levels");
+        }
+        std::string step = frames_.empty() ? std::string() : frames_.back().PendingStep();
+        frames_.push_back(Frame{std::move(step), object, {}, {}, 0});
+    }
+
+    void Key(std::string key)
+    {
+        Frame& object = frames_.back();
+        object.key = std::move(key);
+        if (!object.keys.insert(object.key).second) throw ScenarioError(source_, Place(), "is given twice");
     }
 
     const std::string& source_;
@@ -170,7 +207,11 @@ private:
     std::string Text(const Json& value, const std::string& path) const
     {
         if (!value.is_string()) Fail(path, "must be a text");
-        return value.get<std::string>();
+        const std::string& text = value.get_ref<const std::string&>();
+        if (text.size() > kMaxScenarioNameBytes) {
+            Fail(path, "is longer than " + std::to_string(kMaxScenarioNameBytes) + " bytes");
+        }
+        return text;
     }
 
     // A code given by its name or by its number.
@@ -429,7 +470,9 @@ private:
 }  // namespace
 
 ScenarioError::ScenarioError(const std::string& source, const std::string& place, const std::string& problem)
-    : std::runtime_error(source + ": at " + place + ": " + problem),
+    : std::runtime_error(source + ": at " +
+                         (place.empty() ? std::string("the top level") : Printable(place, 200)) + ": " +
+                         problem),
       source_(source),
       place_(place),
       problem_(problem)
@@ -438,30 +481,39 @@ ScenarioError::ScenarioError(const std::string& source, const std::string& place
 
 Scenario ParseScenario(const std::string& text, const std::string& source)
 {
+    if (text.size() > kMaxScenarioBytes) {
+        throw ScenarioError(source, "the file",
+                            "is larger than the limit of " + std::to_string(kMaxScenarioBytes) + " bytes");
+    }
     Json root;
+    ParseFollower follower(source);
     try {
-        root = Json::parse(text, DuplicateKeyCheck(source));
+        root = Json::parse(text, std::ref(follower));
     } catch (const Json::parse_error& error) {
         // The library's message repeats its own position; keep only what it says is wrong.
         std::string problem = error.what();
         const std::size_t detail = problem.find(": syntax error");
         if (detail != std::string::npos) problem = problem.substr(detail + 2);
-        throw ScenarioError(source, LineAndColumn(text, error.byte), "not valid JSON: " + problem);
+        throw ScenarioError(source, LineAndColumn(text, error.byte),
+                            "not valid JSON: " + CutLastRead(problem));
+    } catch (const Json::out_of_range&) {
+        // The only one the parser throws: a number beyond what a double holds.
+        throw ScenarioError(source, follower.Place(), "is a number too large to hold");
+    } catch (const Json::exception& error) {
+        throw ScenarioError(source, follower.Place(), "not valid JSON: " + Printable(error.what()));
     }
     return Reader(source).Read(root);
 }
 
 Scenario ReadScenarioFile(const std::string& path)
 {
-    std::error_code no_matter;
-    // A folder opens like a file on this system, and then reads as nothing.
-    if (std::filesystem::is_directory(path, no_matter)) throw ScenarioError(path, "the file", "is a folder");
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw ScenarioError(path, "the file", "cannot be opened");
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) throw ScenarioError(path, "the file", "cannot be read");
-    return ParseScenario(text.str(), path);
+    std::string text;
+    try {
+        text = ReadInputFile(path, kMaxScenarioBytes);
+    } catch (const InputFileError& error) {
+        throw ScenarioError(InputName(path), "the file", error.what());
+    }
+    return ParseScenario(text, InputName(path));
 }
 
 }  // namespace sim

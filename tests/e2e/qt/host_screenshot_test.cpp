@@ -57,6 +57,8 @@ e2e::ToolResult RunHost(const std::vector<std::string>& arguments)
 {
     e2e::ChildOptions options;
     options.set_environment["QT_QPA_PLATFORM"] = "offscreen";
+    // As under a plain SSH login or in CI: the host makes a run-time folder of its own.
+    options.unset_environment = {"XDG_RUNTIME_DIR"};
     std::vector<std::string> command{NETTEST_HOST_PATH};
     command.insert(command.end(), arguments.begin(), arguments.end());
     return e2e::RunTool(command, options);
@@ -71,6 +73,7 @@ TEST(HostScreenshot, IsWrittenAfterItsTicksAndTheWindowsClose)
     EXPECT_EQ(run.exit_code, 0) << run.output;
     EXPECT_NE(run.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("Time limit reached"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
     const std::optional<PngSize> size = SizeOfPng(path);
     ASSERT_TRUE(size.has_value()) << path << " is no PNG picture";
     EXPECT_GT(size->width, size->height);  // the dialog is wider than high: 315 by 241 dialog units
@@ -78,12 +81,16 @@ TEST(HostScreenshot, IsWrittenAfterItsTicksAndTheWindowsClose)
     std::remove(path.c_str());
 }
 
-TEST(HostScreenshot, ThatCannotBeWrittenFailsTheRunWithTheReason)
+TEST(HostScreenshot, ThatCannotBeWrittenIsRefusedBeforeTheRun)
 {
     const e2e::ToolResult run =
         RunHost({"--screenshot", "/nonexistent-folder/shot.png", "--time-limit", "60"});
-    EXPECT_EQ(run.exit_code, 3) << run.output;
-    EXPECT_NE(run.output.find("/nonexistent-folder/shot.png"), std::string::npos) << run.output;
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_NE(
+        run.output.find("--screenshot: /nonexistent-folder/shot.png is in a folder that does not exist"),
+        std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("End code"), std::string::npos) << "the dialog never ran";
 }
 
 // A window's place in a picture, as nettest-host reports it: "<name>" at x,y wxh.
@@ -154,7 +161,7 @@ TEST(HostScreenshot, ScriptTakesThePictureWithTheMessageBoxOpenOverTheDialog)
     std::remove(after_box.c_str());
 }
 
-TEST(HostScreenshot, ThatAScriptCannotWriteFailsItsLine)
+TEST(HostScreenshot, ThatAScriptCannotWriteIsRefusedBeforeTheRun)
 {
     const std::string script = TempPath("unwritable_script.txt");
     WriteFile(script, "wait 1000\nscreenshot /nonexistent-folder/shot.png\nclose\n");
@@ -163,12 +170,13 @@ TEST(HostScreenshot, ThatAScriptCannotWriteFailsItsLine)
     const e2e::ToolResult run =
         e2e::RunTool({NETTEST_HOST_PATH, "--script", script, "--view", "none"}, options);
     std::remove(script.c_str());
-    EXPECT_EQ(run.exit_code, 1) << run.output;
-    EXPECT_NE(run.output.find("script line 2 (screenshot /nonexistent-folder/shot.png): cannot write "
-                              "/nonexistent-folder/shot.png"),
-              std::string::npos)
+    EXPECT_EQ(run.exit_code, 2) << run.output;
+    EXPECT_NE(
+        run.output.find(script + ":2: screenshot: /nonexistent-folder/shot.png is in a folder that does not "
+                                 "exist"),
+        std::string::npos)
         << run.output;
-    EXPECT_NE(run.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << "the script went on";
+    EXPECT_EQ(run.output.find("End code"), std::string::npos) << "the dialog never ran";
 }
 
 }  // namespace

@@ -88,6 +88,8 @@ TEST(QtHostEndToEnd, AnOperatorTestsOneStationInARealWindow)
     const std::string output = testing::TempDir() + std::to_string(::getpid()) + "_qt_e2e_host.log";
     e2e::ChildOptions options = x.Environment();
     options.output_file = output;
+    // As under a plain SSH login: the host makes a run-time folder of its own, and Qt says nothing.
+    options.unset_environment.push_back("XDG_RUNTIME_DIR");
     SuppressSystemLeaks(options);
     // The time limit ends a run that went astray, so that the test fails instead of hanging.
     ChildProcess host({NETTEST_HOST_PATH, "--driver", "qt", "--trace", trace, "--time-limit", "60"}, options);
@@ -110,13 +112,14 @@ TEST(QtHostEndToEnd, AnOperatorTestsOneStationInARealWindow)
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
     EXPECT_NE(log.find("End code: 2 (IDCANCEL)"), std::string::npos) << log;
     EXPECT_EQ(log.find("Time limit reached"), std::string::npos) << log;
+    EXPECT_EQ(log.find("XDG_RUNTIME_DIR"), std::string::npos) << log;
 
     const std::string calls = ReadFile(trace);
     EXPECT_EQ(Count(calls, "\"op\":\"ExecNetTest\""), 1) << calls;
     EXPECT_EQ(
-        Count(
-            calls,
-            "\"op\":\"ExecNetTest\",\"args\":{\"targetKind\":1,\"targetNo\":5,\"operation\":0},\"answer\":0"),
+        Count(calls,
+              "\"op\":\"ExecNetTest\",\"unit\":0,\"args\":{\"targetKind\":1,\"targetNo\":5,\"operation\":0},"
+              "\"answer\":0"),
         1);
 }
 

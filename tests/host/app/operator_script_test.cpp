@@ -29,9 +29,11 @@ expect no-message
 expect indicator 64 red
 expect disabled Module 4
 expect checked 1280
+clear 1288
+press backspace
 )",
                                               "s.txt");
-    ASSERT_EQ(commands.size(), 13u);
+    ASSERT_EQ(commands.size(), 15u);
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(commands[0].kind, Kind::Click);
     EXPECT_EQ(commands[0].control.id, 1302);
@@ -52,6 +54,9 @@ expect checked 1280
     EXPECT_EQ(commands[11].kind, Kind::ExpectDisabled);
     EXPECT_EQ(commands[11].control.caption, "Module 4");
     EXPECT_EQ(commands[12].kind, Kind::ExpectChecked);
+    EXPECT_EQ(commands[13].kind, Kind::Clear);
+    EXPECT_EQ(commands[13].control.id, 1288);
+    EXPECT_EQ(commands[14].kind, Kind::Backspace);
 }
 
 struct Mistake {
@@ -78,11 +83,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Mistake{
             "UnknownCommand", "wait 10\nclik 1302\n",
-            "s.txt:2: unknown command \"clik\" (commands: click, type, press, wait, answer, close, expect, "
-            "screenshot)"},
+            "s.txt:2: unknown command \"clik\" (commands: click, type, clear, press, wait, answer, close, "
+            "expect, screenshot)"},
+        Mistake{"ControlCharactersEscaped", "\x1b]0;owned\x07 now",
+                "s.txt:1: unknown command \"\\x1B]0;owned\\x07\" (commands: click, type, clear, press, wait, "
+                "answer, close, expect, screenshot)"},
+        Mistake{"LongWordCut", "wait 12345678901234567890123456789012345678901234567890",
+                "s.txt:1: wait needs a number of milliseconds, not "
+                "\"1234567890123456789012345678901234567890... (50 bytes)\""},
+        Mistake{"ClearWithoutId", "clear", "s.txt:1: clear needs a control id"},
+        Mistake{"TypeAnEmptyPair", "type 1288 \"\"",
+                "s.txt:1: type types the quotes themselves; clear <id> empties a field"},
         Mistake{"ClickWithoutControl", "click", "s.txt:1: click needs a control id or caption"},
         Mistake{"IdTooLarge", "click 70000", "s.txt:1: control id 70000 is out of range (0 to 65535)"},
-        Mistake{"TypeWithoutText", "type 1288", "s.txt:1: type needs the text to type after the control id"},
+        Mistake{"TypeWithoutText", "type 1288",
+                "s.txt:1: type needs the text to type after the control id (clear <id> empties a field)"},
         Mistake{"TypeIntoCaption", "type Station 5", "s.txt:1: type needs a control id, not \"Station\""},
         Mistake{"WaitWithoutTime", "wait", "s.txt:1: wait needs a number of milliseconds"},
         Mistake{"WaitNegative", "\n\nwait -5", "s.txt:3: wait needs a number of milliseconds, not \"-5\""},
@@ -90,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "s.txt:1: answer takes one of: ok, cancel, yes, no; not \"maybe\""},
         Mistake{"UnknownKey", "press f1",
                 "s.txt:1: press takes one of: enter, escape, tab, space, left, right, up, "
-                "down; not \"f1\""},
+                "down, backspace; not \"f1\""},
         Mistake{"CloseWithArgument", "close now", "s.txt:1: close takes nothing more, not \"now\""},
         Mistake{"ExpectNothing", "expect",
                 "s.txt:1: expect takes text, message, no-message, indicator, enabled, "
@@ -111,6 +126,33 @@ TEST(OperatorScript, ReadsAScreenshotWithOrWithoutItsFile)
     EXPECT_EQ(commands[0].text, "pictures/box open.png");
     EXPECT_EQ(commands[1].kind, Kind::Screenshot);
     EXPECT_EQ(commands[1].text, "");
+}
+
+// A line or a script beyond its limit is refused at once, naming its place and not echoing it.
+TEST(OperatorScript, RefusesALongLineAndALargeScript)
+{
+    const std::string long_line = "wait 1\nclick " + std::string(hostapp::kMaxScriptLineBytes, 'x') + "\n";
+    EXPECT_THROW(
+        {
+            try {
+                ParseOperatorScript(long_line, "s.txt");
+            } catch (const hostapp::ScriptError& error) {
+                EXPECT_STREQ(error.what(), "s.txt:2: the line is longer than 1000 bytes");
+                throw;
+            }
+        },
+        hostapp::ScriptError);
+    const std::string large(hostapp::kMaxScriptBytes + 1, '\n');
+    EXPECT_THROW(ParseOperatorScript(large, "s.txt"), hostapp::ScriptError);
+}
+
+TEST(OperatorScript, KeepsTheWrittenLineEscapedAndCut)
+{
+    const auto commands =
+        ParseOperatorScript("expect message \x1b[2J" + std::string(500, 'm') + "\n", "s.txt");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].written.rfind("expect message \\x1B[2J", 0), 0u) << commands[0].written;
+    EXPECT_LT(commands[0].written.size(), 200u);
 }
 
 TEST(OperatorScript, MissingFileIsRefusedWithItsPath)

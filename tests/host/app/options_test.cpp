@@ -41,8 +41,19 @@ TEST(Options, RefusesMistakesByName)
         {{"--unit"}, "--unit needs a value"},
         {{"--time-limit", "0"}, "--time-limit needs a number of seconds from 1 to 86400, not \"0\""},
         {{"--driver", "x11"}, "--driver is headless, qt or terminal, not \"x11\""},
+        {{"--driver=x11"}, "--driver is headless, qt or terminal, not \"x11\""},
+        {{"--script", ""}, "--script needs a value, not an empty text"},
+        {{"--scenario="}, "--scenario needs a value"},
+        {{"--trace", ""}, "--trace needs a value, not an empty text"},
+        {{"--screenshot", ""}, "--screenshot needs a value, not an empty text"},
+        {{"--trace", "-"}, "--trace writes a file; \"-\" (standard input) is none"},
+        {{"--scenario", "-", "--script", "-"}, "--scenario and --script cannot both read standard input"},
+        {{"--unit", "\x1b[2J"}, "--unit needs a module index from 0 to 3, not \"\\x1B[2J\""},
         {{"--view", "film"}, "--view is picture, lines or none, not \"film\""},
-        {{"--colour"}, "unknown option \"--colour\" (try --help)"},
+        {{"--colour"}, "The following argument was not expected: --colour (try --help)"},
+        {{"net.json"}, "The following argument was not expected: net.json (try --help)"},
+        {{"--variant=no"}, "--variant takes no value"},
+        {{"--unit", "1", "--unit", "2"}, "--unit is given more than once"},
         {{"--script", "s.txt", "--driver", "qt"},
          "--script runs on the headless driver; it does not go with --driver qt"},
         {{"--screenshot-after-ticks", "2"}, "--screenshot-after-ticks goes with --screenshot FILE"},
@@ -59,6 +70,34 @@ TEST(Options, RefusesMistakesByName)
         } catch (const OptionsError& error) {
             EXPECT_EQ(error.what(), message);
         }
+    }
+}
+
+TEST(Options, TakesValuesAfterAnEqualsSignAndStandardInputAsDash)
+{
+    const HostOptions options = Parse({"--unit=2", "--scenario=-", "--trace=t.jsonl", "--time-limit=5",
+                                       "--script", "s.txt", "--driver=headless", "--view=none"});
+    EXPECT_EQ(options.unit, 2);
+    EXPECT_EQ(options.scenario_path, "-");
+    EXPECT_EQ(options.trace_path, "t.jsonl");
+    EXPECT_EQ(options.time_limit_seconds, 5);
+    EXPECT_EQ(options.view, hostapp::ViewRequest::None);
+    EXPECT_EQ(Parse({"--script", "-"}).script_path, "-");
+    EXPECT_EQ(Parse({"--driver", "terminal"}).driver, hostapp::DriverRequest::Terminal);
+}
+
+TEST(Options, AnswersHelpAndVersion)
+{
+    EXPECT_TRUE(Parse({"--help"}).help);
+    EXPECT_TRUE(Parse({"-h"}).help);
+    EXPECT_TRUE(Parse({"--version"}).version);
+    EXPECT_EQ(hostapp::VersionText().rfind("nettest-host ", 0), 0u);
+    // Every option the parser takes is in the help.
+    const std::string help = hostapp::UsageText();
+    for (const char* option :
+         {"--variant", "--unit", "--scenario", "--print-scenario", "--driver", "--view", "--trace",
+          "--time-limit", "--script", "--screenshot ", "--screenshot-after-ticks", "--help", "--version"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
 

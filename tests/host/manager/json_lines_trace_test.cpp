@@ -35,6 +35,7 @@ TEST(JsonLinesTrace, RecordsEveryCallWithItsArgumentsAnswerAndResults)
     manager::JsonLinesTrace trace(out);
     manager.SetTrace(&trace);
 
+    manager.ExecNetTest(0, 0, 0);
     manager.SelectUnit(0);
     manager.MonitorStart(20);
     time.Advance(1000);
@@ -43,9 +44,18 @@ TEST(JsonLinesTrace, RecordsEveryCallWithItsArgumentsAnswerAndResults)
     manager.ExecNetTest(1, 9, 1);
     manager.IsWideGroupRange();
 
-    const auto lines = Lines(out.str());
-    ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], nlohmann::json::parse(R"({"t":0,"op":"SelectUnit","args":{"unit":0},"answer":0})"));
+    const auto lines_with_the_first = Lines(out.str());
+    ASSERT_EQ(lines_with_the_first.size(), 6u);
+    // Before any module is selected a call acts on none, and its answer says so.
+    EXPECT_EQ(
+        lines_with_the_first[0],
+        nlohmann::json::parse(R"({"t":0,"op":"ExecNetTest","args":{"targetKind":0,"targetNo":0,"operation":0},
+                                        "answer":17,"answerText":"no such module"})"));
+    const std::vector<nlohmann::json> lines(lines_with_the_first.begin() + 1, lines_with_the_first.end());
+    EXPECT_EQ(lines[0],
+              nlohmann::json::parse(
+                  R"({"t":0,"op":"SelectUnit","args":{"unit":0},"answer":0,"answerText":"success"})"));
+    EXPECT_EQ(lines[1]["unit"], 0) << "MonitorStart acts on the selected module";
     EXPECT_EQ(lines[1]["args"]["mode"], 20);
     EXPECT_EQ(lines[2]["t"], 1000);
     EXPECT_EQ(lines[2]["op"], "ReadMonitorData");
@@ -53,9 +63,13 @@ TEST(JsonLinesTrace, RecordsEveryCallWithItsArgumentsAnswerAndResults)
     ASSERT_EQ(lines[2]["stations"].size(), 64u);
     EXPECT_EQ(lines[2]["stations"][1], 1);
     EXPECT_EQ(lines[3]["args"], nlohmann::json::parse(R"({"targetKind":1,"targetNo":9,"operation":1})"));
+    EXPECT_EQ(lines[2]["unit"], 0);
     EXPECT_EQ(lines[3]["answer"], sim::kNoSuchStation);
+    EXPECT_EQ(lines[3]["answerText"], "no such station");
+    EXPECT_EQ(lines[3]["unit"], 0);
     EXPECT_FALSE(lines[3].contains("out"));
-    EXPECT_EQ(lines[4]["answer"], 0);
+    EXPECT_EQ(lines[4], nlohmann::json::parse(R"({"t":1000,"op":"IsWideGroupRange","args":{},"answer":0})"))
+        << "an answer that is a value has no text, and the call acts on no module";
 }
 
 }  // namespace

@@ -186,6 +186,15 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"ModuleKeyTwice",
                 R"({"modules": [{}, {"station_total": 8, "stations": [], "station_total": 9}]})",
                 "net.json: at /modules/1/station_total: is given twice"},
+        Mistake{"NumberBeyondADouble", R"({"modules": [{}], "seed": 1e400})",
+                "net.json: at /seed: is a number too large to hold"},
+        Mistake{"NumberBeyondADoubleInAnArray", R"({"events": [{}, 1e999]})",
+                "net.json: at /events/1: is a number too large to hold"},
+        Mistake{"ControlCharactersInAKey", "{\"\\u001b]0;owned\\u0007\": 1}",
+                "net.json: at /\\x1B]0;owned\\x07: is not a known key here"},
+        Mistake{"ControlCharactersInAName", R"({"modules": [{"station_type": "\u001b[2J"}]})",
+                "net.json: at /modules/0/station_type: \"\\x1B[2J\" is not one of: control, normal, "
+                "standby_control, relay, monitor, remote_master, remote_sub_master, remote_device"},
         Mistake{
             "KeyTwiceAfterNestedArrays",
             R"({"modules": [{"station_total": 8, "faults": [], "stations": [{"number": 1}, {"number": 2}]}],
@@ -200,11 +209,59 @@ TEST(ScenarioReader, MissingFileIsRefusedWithItsPath)
             try {
                 sim::ReadScenarioFile("/nonexistent/net.json");
             } catch (const sim::ScenarioError& error) {
-                EXPECT_STREQ(error.what(), "/nonexistent/net.json: at the file: cannot be opened");
+                EXPECT_STREQ(
+                    error.what(),
+                    "/nonexistent/net.json: at the file: cannot be opened: No such file or directory");
                 throw;
             }
         },
         sim::ScenarioError);
+}
+
+// Brackets nested far deeper than a scenario needs are refused at the limit, whatever the depth
+// of the text, with the place where the limit was reached.
+TEST(ScenarioReader, RefusesDeepNestingAtTheLimit)
+{
+    for (const std::size_t depth : {std::size_t{40}, std::size_t{100000}}) {
+        const std::string text = "{\"modules\":" + std::string(depth, '[') + std::string(depth, ']') + "}";
+        try {
+            sim::ParseScenario(text, "deep.json");
+            FAIL() << "accepted at depth " << depth;
+        } catch (const sim::ScenarioError& error) {
+            EXPECT_EQ(error.problem(), "nests deeper than 32 levels");
+            EXPECT_EQ(error.place().rfind("/modules/0/0/", 0), 0u) << error.place();
+            EXPECT_LT(std::string(error.what()).size(), 400u);
+        }
+    }
+}
+
+// A long outside text is cut in a message, not echoed whole.
+TEST(ScenarioReader, CutsLongTextsInItsMessages)
+{
+    const std::string digits(400, '7');
+    const std::string long_key(100000, 'k');
+    for (const std::string& text :
+         {"{\"seed\": " + digits + "}", "{\"" + long_key + "\": 1}", "{\"seed\": 1, " + long_key + "}"}) {
+        try {
+            sim::ParseScenario(text, "long.json");
+            FAIL() << "accepted";
+        } catch (const sim::ScenarioError& error) {
+            const std::string message = error.what();
+            EXPECT_LT(message.size(), 500u) << message.substr(0, 600);
+            EXPECT_EQ(message.find(std::string(100, '7')), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(ScenarioReader, RefusesATextOverTheSizeLimit)
+{
+    const std::string text = "{\"name\": \"" + std::string(sim::kMaxScenarioBytes, ' ') + "\"}";
+    try {
+        sim::ParseScenario(text, "big.json");
+        FAIL() << "accepted";
+    } catch (const sim::ScenarioError& error) {
+        EXPECT_STREQ(error.what(), "big.json: at the file: is larger than the limit of 1048576 bytes");
+    }
 }
 
 TEST(ScenarioReader, ReadsEveryShippedScenario)

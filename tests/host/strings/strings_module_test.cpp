@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -96,6 +97,30 @@ TEST_F(StringsModule, BlocksDoNotRunIntoEachOther)
     EXPECT_LE(IDS_NETTEST_STATION_TYPE_BASE + sim::StationTypeNames().size(), IDS_NETTEST_NO_GROUP);
     EXPECT_LE(IDS_NETTEST_REMOTE_MASTER_BASE + sim::RemoteMasterStateNames().size(),
               IDS_NETTEST_GROUP_OUT_OF_WIDE_RANGE);
+}
+
+// The caption of a control of the dialog's template, as its source writes it.
+std::string TemplateText(const std::string& control_id)
+{
+    std::ifstream source(DIALOG_TEMPLATE_SOURCE);
+    for (std::string line; std::getline(source, line);) {
+        const std::size_t open = line.find('"');
+        const std::size_t close = line.find('"', open + 1);
+        if (close == std::string::npos || line.find(", " + control_id + ",", close) != close + 1) continue;
+        return line.substr(open + 1, close - open - 1);
+    }
+    return "no control " + control_id;
+}
+
+// The host status shows the link states in the words of the legend beside the indicators.
+TEST_F(StringsModule, HostStatusAgreesWithTheDialogsLegend)
+{
+    std::string linking;
+    std::string stopped;
+    ASSERT_TRUE(platform::LoadStringOnPath(21600, linking));
+    ASSERT_TRUE(platform::LoadStringOnPath(21601, stopped));
+    EXPECT_EQ(": " + linking, TemplateText("1550"));
+    EXPECT_EQ(": " + stopped, TemplateText("1551"));
 }
 
 TEST_F(StringsModule, LeavesTheChainWhenFreed)

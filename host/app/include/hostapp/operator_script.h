@@ -3,8 +3,10 @@
 //
 //   click <id|caption>              click a control of the window in front (the dialog, or the
 //                                   message box over it), named by id or by its caption
-//   type <id> <text>                click a field and type into it (the field's rules apply)
-//   press <enter|escape|tab|space|left|right|up|down>
+//   type <id> <text>                click a field and type into it (the field's rules apply);
+//                                   the click selects the field's text, so the typing replaces it
+//   clear <id>                      click a field and empty it
+//   press <enter|escape|tab|space|left|right|up|down|backspace>
 //   wait <ms>                       let time pass; the dialog's timers fire as they come due
 //   answer <ok|cancel|yes|no>       press a button of the open message box
 //   close                           the caption's close box of the window in front
@@ -16,9 +18,11 @@
 //   screenshot [FILE]               a PNG picture of the windows shown now (the dialog and a
 //                                   message box over it); without FILE, into --screenshot's file
 //
-// ParseOperatorScript refuses the first mistake with a ScriptError naming the file and line.
+// ParseOperatorScript refuses the first mistake with a ScriptError naming the file and line;
+// outside text in a message, and in ScriptCommand::written, is escaped and cut (sim/printable.h).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,7 +42,9 @@ struct ScriptCommand {
     enum class Kind {
         Click,
         Type,
+        Clear,
         Press,
+        Backspace,
         Wait,
         Answer,
         Close,
@@ -53,7 +59,7 @@ struct ScriptCommand {
         Screenshot,
     };
     int line = 0;
-    std::string written;  // the line as written, trimmed, for messages
+    std::string written;  // the line as written, trimmed, escaped and cut, for messages
     Kind kind = Kind::Click;
     ControlName control;
     std::string text;  // Type, ExpectText, ExpectMessage: the text; Screenshot: the file, or empty
@@ -67,8 +73,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxScriptLineBytes = 1000;
+
 // `source` names the script in messages.
 std::vector<ScriptCommand> ParseOperatorScript(const std::string& text, const std::string& source);
+// Reads a regular file of at most kMaxScriptBytes, or standard input for "-".
 std::vector<ScriptCommand> ReadOperatorScriptFile(const std::string& path);
 
 // The id of a station's indicator in the dialog.

@@ -1,7 +1,9 @@
 // The command line of nettest-host: what to run the dialog on and how to show it.
 //
 // ParseOptions refuses a mistake with an OptionsError that names the option and what is wrong;
-// nothing runs before the whole command line is accepted.
+// nothing runs before the whole command line is accepted. Every option takes its value as
+// "--opt value" or "--opt=value"; an empty value is refused, and "-" names standard input for
+// --scenario and --script.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,7 @@ struct HostOptions {
                                   // script, see script_screenshots.h
     std::optional<int> screenshot_after_ticks;  // without a script: the ticks before the picture
     bool help = false;
+    bool version = false;
     bool print_scenario = false;
 };
 
@@ -40,7 +43,8 @@ public:
 // `arguments` without the program name.
 HostOptions ParseOptions(std::span<const char* const> arguments);
 
-// The --help text.
-const char* UsageText();
+// The --help text, and the --version line.
+std::string UsageText();
+std::string VersionText();
 
 }  // namespace hostapp

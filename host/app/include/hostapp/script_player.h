@@ -20,6 +20,12 @@
 
 namespace hostapp {
 
+// The idle wake-ups the session may use to play `commands`: one for each command, and for each
+// wait one for every timer that can come due in it. The dialog's only timer fires once a second;
+// the budget allows ten times as many, so a valid script never runs out and only timers that run
+// away can exhaust it.
+int ScriptStepBudget(const std::vector<ScriptCommand>& commands);
+
 // Writes a picture of the windows shown now into the file; answers the empty text on success, else
 // what went wrong.
 using ScreenshotTaker = std::function<std::string(const std::string& path)>;

@@ -19,9 +19,11 @@ struct TraceValue {
 struct TracedCall {
     std::chrono::milliseconds time{0};  // the simulated network's time
     const char* operation = "";
+    std::int64_t unit = -1;  // the selected module the call acted on; -1 for a call that acts on none
     std::span<const TraceValue> arguments;
     std::int64_t answer = 0;
-    std::span<const TraceValue> results;            // values the call wrote back
+    const char* answer_text = nullptr;    // what a result code means; null for an answer that is a value
+    std::span<const TraceValue> results;  // values the call wrote back
     std::span<const std::uint16_t> station_states;  // ReadMonitorData: the snapshot's 64 entries
 };
 

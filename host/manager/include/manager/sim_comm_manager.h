@@ -94,14 +94,17 @@ private:
                std::initializer_list<TraceValue> results = {}, std::span<const std::uint16_t> stations = {});
     // Records a call that answers a value (a count, a yes or no); answers `value`.
     int FinishValue(const char* operation, int value);
+    // `answer_text`: what a result code means; null when the answer is a value.
     void Record(const char* operation, std::initializer_list<TraceValue> arguments, int answer,
-                std::initializer_list<TraceValue> results, std::span<const std::uint16_t> stations);
+                const char* answer_text, std::initializer_list<TraceValue> results,
+                std::span<const std::uint16_t> stations);
     int FinishNotSupported(const char* operation, std::initializer_list<TraceValue> arguments);
 
     sim::SimNetwork& network_;
     CallTrace* trace_ = nullptr;
     bool connected_ = true;
     std::optional<std::size_t> selected_;
+    bool acted_on_selection_ = false;  // the call in progress asked for the selected module
     bool monitoring_ = false;
     std::size_t monitoring_unit_ = 0;
     int last_error_ = 0;

@@ -3,15 +3,23 @@
 // A scenario is checked whole before it is used: every key must be known, every value of the
 // right type and range, every reference (a station, a module) must exist. The first mistake is
 // refused with a ScenarioError that names the file, the place (a JSON path such as
-// /modules/1/station_total, or a line and column for text that is not JSON) and what is wrong.
+// /modules/1/station_total, or a line and column for text that is not JSON) and what is wrong;
+// outside text in a message is escaped and cut (sim/printable.h).
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
 #include "sim/scenario.h"
 
 namespace sim {
+
+// Far beyond any real scenario, and small enough to refuse a runaway input at once.
+inline constexpr std::size_t kMaxScenarioBytes = 1024 * 1024;
+// A scenario nests four levels deep; the limit keeps a text of brackets from exhausting memory.
+inline constexpr std::size_t kMaxScenarioNesting = 32;
+inline constexpr std::size_t kMaxScenarioNameBytes = 200;
 
 class ScenarioError : public std::runtime_error {
 public:
@@ -29,7 +37,8 @@ private:
 
 // `source` names the text in messages (usually the file's path).
 Scenario ParseScenario(const std::string& text, const std::string& source);
-// Reads and parses a file; a file that cannot be read is a ScenarioError too.
+// Reads and parses a file, or standard input for "-": a regular file of at most kMaxScenarioBytes.
+// A file that cannot be read, or is not a regular file, is a ScenarioError too.
 Scenario ReadScenarioFile(const std::string& path);
 
 }  // namespace sim
