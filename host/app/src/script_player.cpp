@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <platform/mnemonic.h>
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
@@ -71,7 +72,7 @@ void ScriptPlayer::Run(const ScriptCommand& command, testkit::Operator& op)
             if (const int id = Resolve(command.control, command, op)) op.Click(id);
             break;
         case Kind::Type:
-            op.TypeInto(command.control.id, command.text);
+            op.ReplaceText(command.control.id, command.text);
             break;
         case Kind::Press:
             op.PressKey(command.key);
@@ -120,7 +121,8 @@ int ScriptPlayer::Resolve(const ControlName& name, const ScriptCommand& command,
     if (front) {
         for (HWND child : front->children) {
             const std::optional<platform::WindowInfo> info = platform::DescribeWindow(child);
-            if (info && info->text == name.caption) return info->id;
+            // A caption is named as it shows: "Yes" for "&Yes".
+            if (info && platform::ShowMnemonic(info->text).text == name.caption) return info->id;
         }
     }
     Fail(command, "no control is captioned \"" + name.caption + "\" in the window in front");
