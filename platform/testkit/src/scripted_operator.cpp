@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <platform/styles.h>
 #include <platform/window_view.h>
 
 #include "window_names.h"
@@ -89,11 +90,27 @@ const char* IconName(platform::MessageBoxIcon icon)
     return "?";
 }
 
+std::string ButtonName(int id)
+{
+    switch (id) {
+        case IDOK:
+            return "OK";
+        case IDCANCEL:
+            return "Cancel";
+        case IDYES:
+            return "Yes";
+        case IDNO:
+            return "No";
+        default:
+            return std::to_string(id);
+    }
+}
+
 std::string ButtonList(const std::vector<int>& buttons)
 {
     std::string list;
-    for (int id : buttons) list += (list.empty() ? "" : ", ") + std::to_string(id);
-    return "buttons {" + list + "}";
+    for (int id : buttons) list += (list.empty() ? "" : ", ") + ButtonName(id);
+    return "buttons " + list;
 }
 
 std::string BoxDescription(const std::string& text, platform::MessageBoxIcon icon,
@@ -441,11 +458,11 @@ void ScriptedOperator::AnswerMessageBox(const std::string& text, platform::Messa
     } else if (box->text != text || box->icon != icon || box->buttons != buttons) {
         mismatch = "the message box open is " + BoxDescription(box->text, box->icon, box->buttons);
     } else if (std::find(buttons.begin(), buttons.end(), button_id) == buttons.end()) {
-        mismatch = "the box has no button " + std::to_string(button_id) + " to press";
+        mismatch = "the box has no button " + ButtonName(button_id) + " to press";
     }
     if (!mismatch.empty()) {
         const std::string message = step_label_ + ": expected " + expected + ", to answer " +
-                                    std::to_string(button_id) + ", but " + mismatch;
+                                    ButtonName(button_id) + ", but " + mismatch;
         ReportFailure(message);
         throw ScriptAbort(message);
     }
