@@ -36,12 +36,13 @@ std::string HandleText(HWND window)
     return text;
 }
 
-// "control 1302 "Execute test"" or "window "Network test"", for refusals.
+// "control 1302 "Execute test"" or "window "Network test"", for refusals; an edit's text is its
+// contents, not its name.
 std::string Named(const WindowRecord& record)
 {
     std::string name =
         record.parent != nullptr ? "control " + std::to_string(record.id) : std::string("window");
-    if (!record.text.empty()) name += " \"" + record.text + "\"";
+    if (!record.text.empty() && record.kind != WindowKind::Edit) name += " \"" + record.text + "\"";
     return name;
 }
 
