@@ -53,10 +53,18 @@ struct Named {
     T value;
 };
 
-constexpr std::array kKeys{Named<Key>{"enter", Key::Enter}, Named<Key>{"escape", Key::Escape},
-                           Named<Key>{"tab", Key::Tab},     Named<Key>{"space", Key::Space},
-                           Named<Key>{"left", Key::Left},   Named<Key>{"right", Key::Right},
-                           Named<Key>{"up", Key::Up},       Named<Key>{"down", Key::Down}};
+constexpr std::array kKeys{Named<Key>{"enter", Key::Enter},
+                           Named<Key>{"escape", Key::Escape},
+                           Named<Key>{"tab", Key::Tab},
+                           Named<Key>{"space", Key::Space},
+                           Named<Key>{"left", Key::Left},
+                           Named<Key>{"right", Key::Right},
+                           Named<Key>{"up", Key::Up},
+                           Named<Key>{"down", Key::Down},
+                           Named<Key>{"backspace", Key::Backspace},
+                           Named<Key>{"delete", Key::Delete},
+                           Named<Key>{"home", Key::Home},
+                           Named<Key>{"end", Key::End}};
 constexpr std::array kAnswers{Named<int>{"ok", IDOK}, Named<int>{"cancel", IDCANCEL},
                               Named<int>{"yes", IDYES}, Named<int>{"no", IDNO}};
 constexpr std::array kColours{Named<COLORREF>{"cyan", 0xFFFF00}, Named<COLORREF>{"red", 0x0000FF},
@@ -104,7 +112,7 @@ public:
         } else if (verb == "type") {
             ParseType(rest);
         } else if (verb == "press") {
-            Command(Kind::Press).key = Choice(kKeys, rest, "press");
+            ParsePress(rest);
         } else if (verb == "wait") {
             Command(Kind::Wait).number =
                 Number(rest, 0, 24L * 3600 * 1000, "wait needs a number of milliseconds");
@@ -166,6 +174,33 @@ private:
         if (auto value = Lookup(table, text)) return *value;
         Fail(std::string(verb) + " takes one of: " + NamesOf(table) +
              (text.empty() ? "" : "; not \"" + std::string(text) + "\""));
+    }
+
+    // "press [shift+][alt+]<key>", the key a name of kKeys or one letter, digit or sign.
+    void ParsePress(std::string_view rest)
+    {
+        ScriptCommand& press = Command(Kind::Press);
+        for (bool prefixed = true; prefixed;) {
+            prefixed = false;
+            for (auto [prefix, flag] : {std::pair{std::string_view("shift+"), &press.modifiers.shift},
+                                        std::pair{std::string_view("alt+"), &press.modifiers.alt}}) {
+                if (rest.size() > prefix.size() && rest.substr(0, prefix.size()) == prefix) {
+                    *flag = true;
+                    rest.remove_prefix(prefix.size());
+                    prefixed = true;
+                }
+            }
+        }
+        if (rest.size() == 1 && rest[0] > ' ' && rest[0] < 0x7F) {
+            press.character = static_cast<char32_t>(rest[0]);
+            return;
+        }
+        if (auto key = Lookup(kKeys, rest)) {
+            press.key = *key;
+            return;
+        }
+        Fail("press takes shift+ or alt+ and one of: " + NamesOf(kKeys) + ", or one letter, digit or sign" +
+             (rest.empty() ? "" : "; not \"" + std::string(rest) + "\""));
     }
 
     void NothingMore(std::string_view rest, const char* verb) const

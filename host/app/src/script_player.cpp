@@ -75,7 +75,11 @@ void ScriptPlayer::Run(const ScriptCommand& command, testkit::Operator& op)
             op.ReplaceText(command.control.id, command.text);
             break;
         case Kind::Press:
-            op.PressKey(command.key);
+            if (command.character != 0) {
+                op.PressCharacter(command.character, command.modifiers);
+            } else {
+                op.PressKey(command.key, command.modifiers);
+            }
             break;
         case Kind::Answer:
             op.Answer(command.number);
