@@ -1,7 +1,5 @@
 #include "dialog_keys.h"
 
-#include <algorithm>
-
 #include "dialog_mnemonics.h"
 #include "dialog_navigation.h"
 #include "input_flags.h"

@@ -5,7 +5,6 @@
 
 #include "dialog_navigation.h"
 #include "platform/mnemonic.h"
-#include "utf8.h"
 #include "window_manager.h"
 #include "window_procs.h"
 
@@ -30,11 +29,6 @@ bool HasMnemonics(const WindowRecord& control)
         default:
             return false;
     }
-}
-
-bool IsUsable(const WindowRecord& control)
-{
-    return control.visible && control.enabled;
 }
 
 bool Answers(const WindowRecord& control, char32_t folded)

@@ -11,11 +11,6 @@
 namespace platform::detail {
 namespace {
 
-bool IsUsable(const WindowRecord& control)
-{
-    return control.visible && control.enabled;
-}
-
 // The index `step` places on from `index` in a ring of `count`.
 std::ptrdiff_t Wrapped(std::ptrdiff_t index, std::ptrdiff_t step, std::ptrdiff_t count)
 {
@@ -23,6 +18,11 @@ std::ptrdiff_t Wrapped(std::ptrdiff_t index, std::ptrdiff_t step, std::ptrdiff_t
 }
 
 }  // namespace
+
+bool IsUsable(const WindowRecord& control)
+{
+    return control.visible && control.enabled;
+}
 
 bool CanHoldFocus(const WindowRecord& control)
 {
