@@ -33,9 +33,14 @@ void DeferredRefusals::NoteAction(std::string description)
     earlier_actions_.push_back(std::move(description));
 }
 
+std::string DeferredRefusals::EarlierActions() const
+{
+    return Listed(earlier_actions_);
+}
+
 void DeferredRefusals::Defer(HWND control, std::string action, std::string refusal)
 {
-    held_.push_back({step_label_, control, std::move(action), std::move(refusal), Listed(earlier_actions_)});
+    held_.push_back({step_label_, control, std::move(action), std::move(refusal), EarlierActions()});
 }
 
 void DeferredRefusals::Report(const std::function<void(const std::string&)>& fail)

@@ -20,6 +20,8 @@ public:
     // An action of this step that was accepted (input given, time moved).
     void NoteAction(std::string description);
     bool HasEarlierActions() const { return !earlier_actions_.empty(); }
+    // "a click on control 1281, typing '5'": the actions of this step so far.
+    std::string EarlierActions() const;
     // Holds the refusal of `action` on `control` until Report.
     void Defer(HWND control, std::string action, std::string refusal);
     // Reports every held refusal through `fail`, judged against the controls as they are now.

@@ -455,6 +455,10 @@ void ScriptedOperator::AnswerMessageBox(const std::string& text, platform::Messa
     if (!box) {
         mismatch =
             "no message box is open (the active window is " + NameOf(platform::ActiveModalWindow()) + ")";
+        if (deferred_.HasEarlierActions()) {
+            mismatch += "; the earlier actions of " + step_label_ + " (" + deferred_.EarlierActions() +
+                        ") are still queued, and a box they open shows in the next step";
+        }
     } else if (box->text != text || box->icon != icon || box->buttons != buttons) {
         mismatch = "the message box open is " + BoxDescription(box->text, box->icon, box->buttons);
     } else if (std::find(buttons.begin(), buttons.end(), button_id) == buttons.end()) {

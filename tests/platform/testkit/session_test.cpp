@@ -279,6 +279,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "but the box has no button OK to press"}),
     [](const testing::TestParamInfo<WrongBoxCase>& info) { return info.param.name; });
 
+// The box a click opens shows in the next step; expecting it in the click's own step says so.
+TEST_F(KitTest, ExpectingTheBoxInTheStepThatOpensItSaysWhy)
+{
+    testkit::Session session;
+    session.Then([](Operator& op) {
+        op.Click(IDC_ASK);
+        op.AnswerMessageBox("Proceed?", platform::MessageBoxIcon::Exclamation, {IDYES, IDNO}, IDYES);
+    });
+    EXPECT_EQ(Run(session), std::nullopt);
+    EXPECT_THAT(failures,
+                testing::Contains(AllOf(HasSubstr("step 1: expected the message box \"Proceed?\""),
+                                        HasSubstr("the earlier actions of step 1 (a click on control 204) "
+                                                  "are still queued"))));
+}
+
 TEST_F(KitTest, AScriptThatEndsEarlyUnwindsEveryModalLoop)
 {
     testkit::Session session;
