@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <manager/call_trace.h>
@@ -29,10 +30,11 @@ class TestRequests : public manager::CallTrace {
 public:
     void Record(const manager::TracedCall& call) override
     {
-        if (std::string(call.operation) != "ExecNetTest") return;
+        if (std::string_view(call.operation) != "ExecNetTest") return;
         std::string text = call.operation;
-        for (const manager::TraceValue& argument : call.arguments)
-            text += " " + std::string(argument.name) + "=" + std::to_string(argument.value);
+        for (const manager::TraceValue& argument : call.arguments) {
+            text.append(" ").append(argument.name).append("=").append(std::to_string(argument.value));
+        }
         requests.push_back(text);
     }
     std::vector<std::string> requests;

@@ -151,7 +151,8 @@ std::vector<int> CheckedOf(Operator& op, std::initializer_list<int> ids)
 struct ArrowCase {
     friend void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
-    KeysStart start;
+    int start_focus;
+    std::vector<int> disabled;
     Key key;
     int focus;                         // where the focus is after the key
     std::vector<std::string> clicked;  // what the dialog heard
@@ -167,7 +168,7 @@ TEST_P(ArrowTest, ArrowsMoveWithinTheGroupWhateverTheControl)
 {
     const ArrowCase& c = GetParam();
     TestDialog dialog(IDD_KEYS);
-    StartKeysDialog(dialog, c.start);
+    StartKeysDialog(dialog, {c.start_focus, c.disabled});
     testkit::Session session;
     session.Then([&c](Operator& op) { op.PressKey(c.key); }).Then([&c](Operator& op) {
         EXPECT_EQ(op.FocusId(), c.focus);
@@ -184,22 +185,22 @@ TEST_P(ArrowTest, ArrowsMoveWithinTheGroupWhateverTheControl)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArrowTest,
     testing::Values(
-        ArrowCase{"DownChecksTheNextRadioButton", {IDC_A, {}}, Key::Down, IDC_B, {Clicked(IDC_B)}, IDC_B},
+        ArrowCase{"DownChecksTheNextRadioButton", IDC_A, {}, Key::Down, IDC_B, {Clicked(IDC_B)}, IDC_B},
+        ArrowCase{"RightPassesOverADisabledOne", IDC_A, {IDC_B}, Key::Right, IDC_C, {Clicked(IDC_C)}, IDC_C},
+        ArrowCase{"DownFromTheLastRadioButtonGoesToThePushButton", IDC_C, {}, Key::Down, IDC_GO, {}, IDC_A},
         ArrowCase{
-            "RightPassesOverADisabledOne", {IDC_A, {IDC_B}}, Key::Right, IDC_C, {Clicked(IDC_C)}, IDC_C},
-        ArrowCase{"DownFromTheLastRadioButtonGoesToThePushButton", {IDC_C, {}}, Key::Down, IDC_GO, {}, IDC_A},
-        ArrowCase{
-            "UpFromTheFirstWrapsToThePushButtonAndClicksNothing", {IDC_A, {}}, Key::Up, IDC_GO, {}, IDC_A},
-        ArrowCase{"RightFromThePushButtonWrapsToTheGroupsStart", {IDC_GO, {}}, Key::Right, IDC_A, {}, IDC_A},
+            "UpFromTheFirstWrapsToThePushButtonAndClicksNothing", IDC_A, {}, Key::Up, IDC_GO, {}, IDC_A},
+        ArrowCase{"RightFromThePushButtonWrapsToTheGroupsStart", IDC_GO, {}, Key::Right, IDC_A, {}, IDC_A},
         ArrowCase{"LeftFromThePushButtonChecksTheLastRadioButton",
-                  {IDC_GO, {}},
+                  IDC_GO,
+                  {},
                   Key::Left,
                   IDC_C,
                   {Clicked(IDC_C)},
                   IDC_C},
-        ArrowCase{"AControlAloneInItsGroupKeepsTheFocus", {IDC_BOLD, {}}, Key::Down, IDC_BOLD, {}, IDC_A},
-        ArrowCase{"PushButtonsOfAGroupTakeTurns", {IDOK, {}}, Key::Right, IDCANCEL, {}, IDC_A},
-        ArrowCase{"AnEditKeepsTheArrows", {IDC_NAME, {}}, Key::Down, IDC_NAME, {}, IDC_A}),
+        ArrowCase{"AControlAloneInItsGroupKeepsTheFocus", IDC_BOLD, {}, Key::Down, IDC_BOLD, {}, IDC_A},
+        ArrowCase{"PushButtonsOfAGroupTakeTurns", IDOK, {}, Key::Right, IDCANCEL, {}, IDC_A},
+        ArrowCase{"AnEditKeepsTheArrows", IDC_NAME, {}, Key::Down, IDC_NAME, {}, IDC_A}),
     [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
 
 // In the form, the radio group holds an edit between its buttons: the arrows reach it too, and
