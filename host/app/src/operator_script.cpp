@@ -62,10 +62,18 @@ struct Named {
     T value;
 };
 
-constexpr std::array kKeys{Named<Key>{"enter", Key::Enter}, Named<Key>{"escape", Key::Escape},
-                           Named<Key>{"tab", Key::Tab},     Named<Key>{"space", Key::Space},
-                           Named<Key>{"left", Key::Left},   Named<Key>{"right", Key::Right},
-                           Named<Key>{"up", Key::Up},       Named<Key>{"down", Key::Down}};
+constexpr std::array kKeys{Named<Key>{"enter", Key::Enter},
+                           Named<Key>{"escape", Key::Escape},
+                           Named<Key>{"tab", Key::Tab},
+                           Named<Key>{"space", Key::Space},
+                           Named<Key>{"left", Key::Left},
+                           Named<Key>{"right", Key::Right},
+                           Named<Key>{"up", Key::Up},
+                           Named<Key>{"down", Key::Down},
+                           Named<Key>{"backspace", Key::Backspace},
+                           Named<Key>{"delete", Key::Delete},
+                           Named<Key>{"home", Key::Home},
+                           Named<Key>{"end", Key::End}};
 constexpr std::array kAnswers{Named<int>{"ok", IDOK}, Named<int>{"cancel", IDCANCEL},
                               Named<int>{"yes", IDYES}, Named<int>{"no", IDNO}};
 constexpr std::array kColours{Named<COLORREF>{"cyan", 0xFFFF00}, Named<COLORREF>{"red", 0x0000FF},
@@ -179,6 +187,33 @@ private:
              (text.empty() ? "" : "; not " + Echo(text)));
     }
 
+    // "press [shift+][alt+]<key>", the key a name of kKeys or one letter, digit or sign.
+    void ParsePress(std::string_view rest)
+    {
+        ScriptCommand& press = Command(Kind::Press);
+        for (bool prefixed = true; prefixed;) {
+            prefixed = false;
+            for (auto [prefix, flag] : {std::pair{std::string_view("shift+"), &press.modifiers.shift},
+                                        std::pair{std::string_view("alt+"), &press.modifiers.alt}}) {
+                if (rest.size() > prefix.size() && rest.substr(0, prefix.size()) == prefix) {
+                    *flag = true;
+                    rest.remove_prefix(prefix.size());
+                    prefixed = true;
+                }
+            }
+        }
+        if (rest.size() == 1 && rest[0] > ' ' && rest[0] < 0x7F) {
+            press.character = static_cast<char32_t>(rest[0]);
+            return;
+        }
+        if (auto key = Lookup(kKeys, rest)) {
+            press.key = *key;
+            return;
+        }
+        Fail("press takes shift+ or alt+ and one of: " + NamesOf(kKeys) + ", or one letter, digit or sign" +
+             (rest.empty() ? "" : "; not \"" + std::string(rest) + "\""));
+    }
+
     void NothingMore(std::string_view rest, const char* verb) const
     {
         if (!rest.empty()) Fail(std::string(verb) + " takes nothing more, not " + Echo(rest));
@@ -195,21 +230,6 @@ private:
         if (text == "\"\"" || text == "''")
             Fail("type types the quotes themselves; clear <id> empties a field");
         command_.text = std::string(text);
-    }
-
-    // Backspace is typed as its character: it edits the field with the focus, as a key would.
-    void ParsePress(std::string_view rest)
-    {
-        if (rest == "backspace") {
-            Command(Kind::Backspace);
-            return;
-        }
-        if (auto key = Lookup(kKeys, rest)) {
-            Command(Kind::Press).key = *key;
-            return;
-        }
-        Fail("press takes one of: " + NamesOf(kKeys) + ", backspace" +
-             (rest.empty() ? "" : "; not " + Echo(rest)));
     }
 
     void ParseExpect(std::string_view rest)

@@ -1,5 +1,7 @@
 #include "hostapp/screen_snapshot.h"
 
+#include <platform/mnemonic.h>
+
 namespace hostapp {
 namespace {
 
@@ -8,7 +10,8 @@ ControlLook LookOf(const platform::WindowInfo& info, HWND focus)
     ControlLook look;
     look.id = info.id;
     look.kind = info.kind;
-    look.text = info.text;
+    // An edit shows its text as it is; a caption shows without its mnemonic marks.
+    look.text = info.kind == platform::WindowKind::Edit ? info.text : platform::ShowMnemonic(info.text).text;
     look.units = info.dialog_units;
     look.enabled = info.enabled;
     look.visible = info.visible;

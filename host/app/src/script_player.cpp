@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include <platform/mnemonic.h>
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
@@ -86,17 +87,17 @@ void ScriptPlayer::Run(const ScriptCommand& command, testkit::Operator& op)
             if (const int id = Resolve(command.control, command, op)) op.Click(id);
             break;
         case Kind::Type:
-            op.TypeInto(command.control.id, command.text);
+            op.ReplaceText(command.control.id, command.text);
             break;
         case Kind::Clear:
-            // The click selects the whole text, which the backspace then removes.
-            op.TypeInto(command.control.id, "\b");
+            op.ReplaceText(command.control.id, "");
             break;
         case Kind::Press:
-            op.PressKey(command.key);
-            break;
-        case Kind::Backspace:
-            op.Type("\b");
+            if (command.character != 0) {
+                op.PressCharacter(command.character, command.modifiers);
+            } else {
+                op.PressKey(command.key, command.modifiers);
+            }
             break;
         case Kind::Answer:
             op.Answer(command.number);
@@ -142,7 +143,8 @@ int ScriptPlayer::Resolve(const ControlName& name, const ScriptCommand& command,
     if (front) {
         for (HWND child : front->children) {
             const std::optional<platform::WindowInfo> info = platform::DescribeWindow(child);
-            if (info && info->text == name.caption) return info->id;
+            // A caption is named as it shows: "Yes" for "&Yes".
+            if (info && platform::ShowMnemonic(info->text).text == name.caption) return info->id;
         }
     }
     Fail(command,

@@ -13,24 +13,34 @@ const std::vector<HWND>* SiblingsOf(const WindowRecord& control)
     return parent == nullptr ? nullptr : &parent->children;
 }
 
-}  // namespace
-
-std::vector<HWND> RadioGroupFrom(const WindowRecord& first)
+std::vector<HWND> GroupRunFrom(const WindowRecord& first)
 {
-    std::vector<HWND> group;
+    std::vector<HWND> run;
     const std::vector<HWND>* siblings = SiblingsOf(first);
-    if (siblings == nullptr) return group;
+    if (siblings == nullptr) return run;
     auto it = std::find(siblings->begin(), siblings->end(), first.handle);
     for (; it != siblings->end(); ++it) {
         const WindowRecord* control = FindRecord(*it);
         if (control == nullptr) continue;
         if (control->group_start && control != &first) break;
-        if (control->kind == WindowKind::RadioButton) group.push_back(control->handle);
+        run.push_back(control->handle);
     }
-    return group;
+    return run;
 }
 
-std::vector<HWND> RadioGroupOf(const WindowRecord& control)
+std::vector<HWND> RadioButtonsOf(const std::vector<HWND>& run)
+{
+    std::vector<HWND> buttons;
+    for (HWND member : run) {
+        const WindowRecord* control = FindRecord(member);
+        if (control != nullptr && control->kind == WindowKind::RadioButton) buttons.push_back(member);
+    }
+    return buttons;
+}
+
+}  // namespace
+
+std::vector<HWND> GroupRunOf(const WindowRecord& control)
 {
     const std::vector<HWND>* siblings = SiblingsOf(control);
     if (siblings == nullptr) return {};
@@ -40,9 +50,19 @@ std::vector<HWND> RadioGroupOf(const WindowRecord& control)
     for (auto it = position;; --it) {
         const WindowRecord* candidate = FindRecord(*it);
         if ((candidate != nullptr && candidate->group_start) || it == siblings->begin()) {
-            return candidate == nullptr ? std::vector<HWND>{} : RadioGroupFrom(*candidate);
+            return candidate == nullptr ? std::vector<HWND>{} : GroupRunFrom(*candidate);
         }
     }
+}
+
+std::vector<HWND> RadioGroupFrom(const WindowRecord& first)
+{
+    return RadioButtonsOf(GroupRunFrom(first));
+}
+
+std::vector<HWND> RadioGroupOf(const WindowRecord& control)
+{
+    return RadioButtonsOf(GroupRunOf(control));
 }
 
 void CheckOnlyInGroup(WindowRecord& button)

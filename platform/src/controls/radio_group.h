@@ -1,6 +1,6 @@
-// Radio groups: a group runs from a control with WS_GROUP up to the next control with WS_GROUP,
-// in creation order; only the radio buttons within that run belong to it, whatever else lies
-// between them.
+// Groups: a group runs from a control with WS_GROUP up to the next control with WS_GROUP, in
+// creation order. The arrow keys move within the run, whatever the kinds of its controls; a radio
+// group is the run's radio buttons, whatever else lies between them.
 #pragma once
 
 #include <vector>
@@ -9,6 +9,8 @@
 
 namespace platform::detail {
 
+// Every control of the group that `control` lies in, in creation order.
+std::vector<HWND> GroupRunOf(const WindowRecord& control);
 // The radio buttons of the group that starts at `first`.
 std::vector<HWND> RadioGroupFrom(const WindowRecord& first);
 // The radio buttons of the group that `control` lies in.

@@ -79,6 +79,9 @@ struct CDialog::ModalRun {
         if (init_result != FALSE) {
             const HWND first = platform::detail::FirstTabStop(loop.window);
             platform::detail::FocusDialogControl(first != nullptr ? first : loop.window);
+        } else if (platform::detail::TopLevelOf(platform::detail::FocusedWindow()) != loop.window) {
+            // OnInitDialog said it placed the focus but left it outside: the dialog itself takes it.
+            platform::detail::SetFocusTo(loop.window);
         }
         disabled_owner.emplace(owner);
         platform::detail::RunModalLoop(loop);

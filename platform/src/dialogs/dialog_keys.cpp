@@ -1,8 +1,6 @@
 #include "dialogs/dialog_keys.h"
 
-#include <algorithm>
-
-#include "controls/radio_group.h"
+#include "dialogs/dialog_mnemonics.h"
 #include "dialogs/dialog_navigation.h"
 #include "input/input_flags.h"
 #include "message_boxes/message_box_style.h"
@@ -29,7 +27,7 @@ void MoveByTab(HWND dialog, bool backward)
 {
     WindowRecord* focus = FocusedControlOf(dialog);
     if (HWND next = NextTabStop(dialog, focus == nullptr ? nullptr : focus->handle, backward))
-        FocusDialogControl(next);
+        FocusByKeyboard(next);
 }
 
 // A focused push button takes Enter itself; otherwise the default push button does, and a dialog
@@ -57,29 +55,29 @@ void PressEscape(const WindowRecord& top)
     SendCommand(top.handle, *answer, button == nullptr ? nullptr : button->handle);
 }
 
-bool CanTakeArrow(const WindowRecord& button)
+bool WantsCharacters(const WindowRecord* focus)
 {
-    return button.visible && button.enabled;
+    return focus != nullptr && focus->kind == WindowKind::Edit;
 }
 
-// Moves the focus to the next usable button of the focused radio button's group, wrapping, and
-// clicks it there (which checks it and tells the dialog).
-bool MoveInRadioGroup(HWND dialog, bool forward)
+// An edit keeps the arrows for its caret; from anything else they move the focus to the previous
+// or next control of the group that can take it, wrapping within the group. A radio button reached
+// so checks itself.
+bool MoveInGroup(HWND dialog, bool forward)
 {
     WindowRecord* focus = FocusedControlOf(dialog);
-    if (focus == nullptr || focus->kind != WindowKind::RadioButton) return false;
-    const std::vector<HWND> group = RadioGroupOf(*focus);
-    const auto count = static_cast<std::ptrdiff_t>(group.size());
-    const auto position = std::find(group.begin(), group.end(), focus->handle) - group.begin();
-    for (std::ptrdiff_t step = 1; step < count; ++step) {
-        const std::ptrdiff_t index = ((position + (forward ? step : -step)) % count + count) % count;
-        const HWND candidate = group[static_cast<std::size_t>(index)];
-        const WindowRecord* record = FindRecord(candidate);
-        if (record == nullptr || !CanTakeArrow(*record)) continue;
-        FocusDialogControl(candidate);
-        ClickButton(candidate);
-        break;
-    }
+    if (WantsCharacters(focus)) return false;
+    if (focus == nullptr) return true;
+    if (HWND next = NextInGroup(focus->handle, !forward); next != nullptr && next != focus->handle)
+        FocusByKeyboard(next);
+    return true;
+}
+
+// A character goes to an edit as typed, unless Alt is held; anywhere else it is a mnemonic.
+bool PressCharacter(HWND dialog, const MSG& message)
+{
+    if (message.message == WM_CHAR && WantsCharacters(FocusedControlOf(dialog))) return false;
+    GoToMnemonic(dialog, static_cast<char32_t>(message.wParam));
     return true;
 }
 
@@ -87,10 +85,12 @@ bool MoveInRadioGroup(HWND dialog, bool forward)
 
 bool HandleDialogKey(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN) return false;
+    const bool is_character = message.message == WM_CHAR || message.message == WM_SYSCHAR;
+    if (message.message != WM_KEYDOWN && !is_character) return false;
     const WindowRecord* top = FindRecord(TopLevelOf(message.hwnd));
     if (!IsDialogLike(top)) return false;
     const HWND dialog = top->handle;
+    if (is_character) return PressCharacter(dialog, message);
     const bool shift = (message.lParam & kShiftHeld) != 0;
     switch (message.wParam) {
         case VK_TAB:
@@ -104,10 +104,10 @@ bool HandleDialogKey(const MSG& message)
             return true;
         case VK_LEFT:
         case VK_UP:
-            return MoveInRadioGroup(dialog, false);
+            return MoveInGroup(dialog, false);
         case VK_RIGHT:
         case VK_DOWN:
-            return MoveInRadioGroup(dialog, true);
+            return MoveInGroup(dialog, true);
         default:
             return false;
     }

@@ -1,5 +1,5 @@
-// The dialog manager's keys: Tab and Shift+Tab, Enter, Esc and the arrow keys of a radio group,
-// for the controls of a dialog or a message box.
+// The dialog manager's keys: Tab and Shift+Tab, Enter, Esc, the arrow keys within a group and the
+// mnemonics, for the controls of a dialog or a message box.
 #pragma once
 
 #include "platform/messages.h"

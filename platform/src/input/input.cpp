@@ -38,12 +38,13 @@ std::string HandleText(HWND window)
     return text;
 }
 
-// "control 1302 "Execute test"" or "window "Network test"", for refusals.
+// "control 1302 "Execute test"" or "window "Network test"", for refusals; an edit's text is its
+// contents, not its name.
 std::string Named(const WindowRecord& record)
 {
     std::string name =
         record.parent != nullptr ? "control " + std::to_string(record.id) : std::string("window");
-    if (!record.text.empty()) name += " \"" + record.text + "\"";
+    if (!record.text.empty() && record.kind != WindowKind::Edit) name += " \"" + record.text + "\"";
     return name;
 }
 
@@ -90,6 +91,14 @@ UINT VirtualKey(Key key)
             return VK_UP;
         case Key::Down:
             return VK_DOWN;
+        case Key::Backspace:
+            return VK_BACK;
+        case Key::Delete:
+            return VK_DELETE;
+        case Key::Home:
+            return VK_HOME;
+        case Key::End:
+            return VK_END;
     }
     return 0;
 }
@@ -123,22 +132,51 @@ bool HasCloseBox(const WindowRecord& window)
     return (window.style & WS_SYSMENU) != 0;
 }
 
-}  // namespace
-
-Outcome Click(HWND control)
+Outcome ClickWithCaret(HWND control, LPARAM caret)
 {
     if (Outcome checked = CheckCanTakeInput(control); !checked) return checked;
-    detail::Enqueue(MSG{control, WM_LBUTTONDOWN, 0, 0}, true);
+    detail::Enqueue(MSG{control, WM_LBUTTONDOWN, 0, caret}, true);
     detail::Enqueue(MSG{control, WM_LBUTTONUP, 0, 0}, true);
     return Accepted();
 }
 
+LPARAM ModifierFlags(Modifiers modifiers)
+{
+    return (modifiers.shift ? detail::kShiftHeld : 0) | (modifiers.alt ? detail::kAltHeld : 0);
+}
+
+}  // namespace
+
+Outcome Click(HWND control)
+{
+    return ClickWithCaret(control, detail::kCaretAtEnd);
+}
+
+Outcome ClickAt(HWND control, int caret)
+{
+    return ClickWithCaret(control, caret < 0 ? 0 : caret);
+}
+
 Outcome PressKey(Key key, bool shift)
+{
+    return PressKey(key, Modifiers{.shift = shift});
+}
+
+Outcome PressKey(Key key, Modifiers modifiers)
 {
     if (Outcome checked = CheckActiveWindow(); !checked) return checked;
     detail::Enqueue(
-        MSG{detail::InnermostModalWindow(), WM_KEYDOWN, VirtualKey(key), shift ? detail::kShiftHeld : 0},
-        true);
+        MSG{detail::InnermostModalWindow(), WM_KEYDOWN, VirtualKey(key), ModifierFlags(modifiers)}, true);
+    return Accepted();
+}
+
+Outcome PressCharacter(char32_t character, Modifiers modifiers)
+{
+    if (Outcome checked = CheckActiveWindow(); !checked) return checked;
+    if (character < 0x20 || character == 0x7F || character > 0x10FFFF)
+        return Refused("a key makes no control character; give Backspace, Enter, Tab, ... as keys");
+    detail::Enqueue(MSG{detail::InnermostModalWindow(), modifiers.alt ? WM_SYSCHAR : WM_CHAR, character, 0},
+                    true);
     return Accepted();
 }
 

@@ -63,17 +63,17 @@ WindowRecord Frame(const std::string& text, UINT type, HWND owner, ModalLoop& lo
     return frame;
 }
 
-WindowRecord Button(HWND parent, const MessageBoxButton& button, bool first, RECT pixels)
+WindowRecord Button(HWND parent, const MessageBoxButton& button, bool is_default, RECT pixels)
 {
     WindowRecord child;
     child.kind = WindowKind::PushButton;
     child.parent = parent;
     child.id = button.id;
     child.text = button.text;
-    child.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    child.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (is_default ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     child.visible = true;
     child.tab_stop = true;
-    child.is_default = first;
+    child.is_default = is_default;
     child.pixels = pixels;
     return child;
 }
@@ -102,10 +102,11 @@ public:
     {
         loop.window = window_.get();
         RECT place = layout_.first_button;
+        const MessageBoxButton* default_button = &buttons_[DefaultButtonOf(type)];
         for (const MessageBoxButton& button : buttons_) {
-            const bool first = &button == &buttons_.front();
-            const HWND made = CreateRecord(Button(window_.get(), button, first, place)).handle;
-            if (first) first_button_ = made;
+            const bool is_default = &button == default_button;
+            const HWND made = CreateRecord(Button(window_.get(), button, is_default, place)).handle;
+            if (is_default) default_button_ = made;
             place = Shifted(place, layout_.button_step);
         }
     }
@@ -115,7 +116,7 @@ public:
     void Show()
     {
         if (WindowRecord* record = FindRecord(window_.get())) SetVisible(*record, true);
-        FocusDialogControl(first_button_);
+        FocusDialogControl(default_button_);
     }
 
 private:
@@ -129,7 +130,7 @@ private:
     std::span<const MessageBoxButton> buttons_;
     MessageBoxLayout layout_;
     ScopedWindow window_;
-    HWND first_button_ = nullptr;
+    HWND default_button_ = nullptr;
 };
 
 int RunMessageBox(const std::string& text, UINT type)

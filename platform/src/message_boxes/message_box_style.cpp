@@ -14,13 +14,13 @@ constexpr UINT kRetryCancel = 5;
 
 constexpr std::array kOk{MessageBoxButton{IDOK, "OK"}};
 constexpr std::array kOkCancel{MessageBoxButton{IDOK, "OK"}, MessageBoxButton{IDCANCEL, "Cancel"}};
-constexpr std::array kAbortRetryIgnoreButtons{MessageBoxButton{IDABORT, "Abort"},
-                                              MessageBoxButton{IDRETRY, "Retry"},
-                                              MessageBoxButton{IDIGNORE, "Ignore"}};
-constexpr std::array kYesNoCancelButtons{MessageBoxButton{IDYES, "Yes"}, MessageBoxButton{IDNO, "No"},
+constexpr std::array kAbortRetryIgnoreButtons{MessageBoxButton{IDABORT, "&Abort"},
+                                              MessageBoxButton{IDRETRY, "&Retry"},
+                                              MessageBoxButton{IDIGNORE, "&Ignore"}};
+constexpr std::array kYesNoCancelButtons{MessageBoxButton{IDYES, "&Yes"}, MessageBoxButton{IDNO, "&No"},
                                          MessageBoxButton{IDCANCEL, "Cancel"}};
-constexpr std::array kYesNo{MessageBoxButton{IDYES, "Yes"}, MessageBoxButton{IDNO, "No"}};
-constexpr std::array kRetryCancelButtons{MessageBoxButton{IDRETRY, "Retry"},
+constexpr std::array kYesNo{MessageBoxButton{IDYES, "&Yes"}, MessageBoxButton{IDNO, "&No"}};
+constexpr std::array kRetryCancelButtons{MessageBoxButton{IDRETRY, "&Retry"},
                                          MessageBoxButton{IDCANCEL, "Cancel"}};
 
 }  // namespace
@@ -57,6 +57,12 @@ MessageBoxIcon IconOf(UINT type)
         default:
             return MessageBoxIcon::None;
     }
+}
+
+std::size_t DefaultButtonOf(UINT type)
+{
+    const std::size_t index = (type & MB_DEFMASK) >> 8;
+    return index < ButtonsOf(type).size() ? index : 0;
 }
 
 std::optional<int> CancelAnswerOf(UINT type)

@@ -58,7 +58,7 @@ bool Finished(const ModalLoop& loop)
 
 bool IsKeyboardMessage(UINT message)
 {
-    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR;
+    return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR || message == WM_SYSCHAR;
 }
 
 // Keys go to the focused control of the window they were given to, or to that window itself.

@@ -131,26 +131,55 @@ WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(Wind
     return entered;
 }
 
-bool DestroyWindowTree(HWND window)
+namespace {
+
+// WM_DESTROY to the window, then to each of its children and theirs, parents first: each window
+// hears of its end while its children still exist.
+void SendDestroyMessages(HWND window)
+{
+    if (WindowRecord* record = FindRecord(window)) record->destroying = true;
+    SendToWindow(window, WM_DESTROY);
+    const WindowRecord* record = FindRecord(window);
+    if (record == nullptr) return;
+    const std::vector<HWND> children = record->children;
+    for (HWND child : children) {
+        const WindowRecord* child_record = FindRecord(child);
+        if (child_record != nullptr && !child_record->destroying) SendDestroyMessages(child);
+    }
+}
+
+// Then the windows go, children before their parent.
+void FreeWindowTree(HWND window)
 {
     WindowRecord* record = FindRecord(window);
-    if (record == nullptr || record->destroying) return false;
-    record->destroying = true;
+    if (record == nullptr) return;
     const std::vector<HWND> children = record->children;
-    for (HWND child : children) DestroyWindowTree(child);
-
-    SendToWindow(window, WM_DESTROY);
+    for (HWND child : children) {
+        const WindowRecord* child_record = FindRecord(child);
+        if (child_record != nullptr && !child_record->destroying) SendDestroyMessages(child);  // made late
+        FreeWindowTree(child);
+    }
     DisarmTimersOf(window);
     DropFocusWithin(window);
     CurrentDriver().WindowDestroyed(window);
 
     record = FindRecord(window);
-    if (record == nullptr) return true;
+    if (record == nullptr) return;
     CWnd* permanent = nullptr;
     ReleaseObjects(*record, permanent);
     Unlink(*record);
     Table().records.erase(window);  // destroys the hosted control with the record
     if (permanent != nullptr) NcDestroyCaller::Call(*permanent);
+}
+
+}  // namespace
+
+bool DestroyWindowTree(HWND window)
+{
+    WindowRecord* record = FindRecord(window);
+    if (record == nullptr || record->destroying) return false;
+    SendDestroyMessages(window);
+    FreeWindowTree(window);
     return true;
 }
 
@@ -221,6 +250,8 @@ void SetEnabled(WindowRecord& record, bool enabled)
     record.enabled = enabled;
     NotifyChanged(record, WindowChange::State);
     Invalidate(record);
+    // A disabled window cannot keep the keyboard focus, nor can anything inside it.
+    if (!enabled && Table().focus != nullptr && IsWithin(Table().focus, record.handle)) SetFocusTo(nullptr);
 }
 
 void SetVisible(WindowRecord& record, bool visible)

@@ -23,8 +23,10 @@ WindowRecord* FindRecord(HWND window);
 // assigned; when it throws, the window is removed again unannounced and the exception goes on.
 // When telling the driver throws, the window is destroyed again and the exception goes on.
 WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(WindowRecord&)>& prepare = {});
-// Destroys the window and its children (children first): WM_DESTROY, its timers killed, objects
-// detached, the record removed, then PostNcDestroy of the attached object. False for no window.
+// Destroys the window and its children: WM_DESTROY to the window and then to its children, each
+// while its children still exist; then, children before their parent, each window's timers are
+// killed, the driver is told, its objects detached, its record removed and PostNcDestroy called on
+// its attached object. False for no window.
 bool DestroyWindowTree(HWND window);
 
 const std::vector<HWND>& TopLevels();
@@ -37,6 +39,7 @@ bool EnabledWithAncestors(const WindowRecord& record);
 POINT ClientOrigin(const WindowRecord& record);
 
 void SetText(WindowRecord& record, std::string_view text);
+// Disabling the focused window, or a window the focus lies in, leaves no window focused.
 void SetEnabled(WindowRecord& record, bool enabled);
 void SetVisible(WindowRecord& record, bool visible);
 void SetChecked(WindowRecord& record, bool checked);

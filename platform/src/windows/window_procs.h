@@ -9,7 +9,8 @@ namespace platform::detail {
 
 // Buttons: a click focuses and clicks; Space clicks the focused button.
 LRESULT ButtonProc(WindowRecord& button, UINT message, WPARAM wParam, LPARAM lParam);
-// Edits: a click focuses with the text selected; typed characters follow the edit's rules.
+// Edits: a click focuses with the caret where it lands; typed characters follow the edit's rules;
+// the caret keys, Backspace and Delete edit as a single-line edit does.
 LRESULT EditProc(WindowRecord& edit, UINT message, WPARAM wParam, LPARAM lParam);
 // Dialogs: the close box and WM_CLOSE become the command IDCANCEL.
 LRESULT DialogProc(WindowRecord& dialog, UINT message, WPARAM wParam, LPARAM lParam);

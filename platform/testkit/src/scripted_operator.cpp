@@ -2,8 +2,10 @@
 // input path and turns a refusal into a failure that names the step, the action and the reason.
 #include "scripted_operator.h"
 
+#include <algorithm>
 #include <utility>
 
+#include <platform/styles.h>
 #include <platform/window_view.h>
 
 #include "window_names.h"
@@ -47,8 +49,74 @@ const char* KeyName(platform::input::Key key)
             return "Up";
         case Key::Down:
             return "Down";
+        case Key::Backspace:
+            return "Backspace";
+        case Key::Delete:
+            return "Delete";
+        case Key::Home:
+            return "Home";
+        case Key::End:
+            return "End";
     }
     return "?";
+}
+
+std::string WithModifiers(platform::input::Modifiers modifiers, const std::string& key)
+{
+    return std::string(modifiers.shift ? "Shift+" : "") + (modifiers.alt ? "Alt+" : "") + key;
+}
+
+std::string CharacterName(char32_t character)
+{
+    if (character >= 0x20 && character < 0x7F) return std::string("'") + static_cast<char>(character) + "'";
+    return "U+" + std::to_string(static_cast<unsigned long>(character));
+}
+
+const char* IconName(platform::MessageBoxIcon icon)
+{
+    using platform::MessageBoxIcon;
+    switch (icon) {
+        case MessageBoxIcon::None:
+            return "no icon";
+        case MessageBoxIcon::Stop:
+            return "stop";
+        case MessageBoxIcon::Question:
+            return "question";
+        case MessageBoxIcon::Exclamation:
+            return "exclamation";
+        case MessageBoxIcon::Information:
+            return "information";
+    }
+    return "?";
+}
+
+std::string ButtonName(int id)
+{
+    switch (id) {
+        case IDOK:
+            return "OK";
+        case IDCANCEL:
+            return "Cancel";
+        case IDYES:
+            return "Yes";
+        case IDNO:
+            return "No";
+        default:
+            return std::to_string(id);
+    }
+}
+
+std::string ButtonList(const std::vector<int>& buttons)
+{
+    std::string list;
+    for (int id : buttons) list += (list.empty() ? "" : ", ") + ButtonName(id);
+    return "buttons " + list;
+}
+
+std::string BoxDescription(const std::string& text, platform::MessageBoxIcon icon,
+                           const std::vector<int>& buttons)
+{
+    return "\"" + text + "\" (" + IconName(icon) + ", " + ButtonList(buttons) + ")";
 }
 
 HWND ButtonOf(const platform::WindowInfo& box, int id)
@@ -66,7 +134,9 @@ HWND ButtonOf(const platform::WindowInfo& box, int id)
 
 void ScriptedOperator::BeginStep(const std::string& label)
 {
+    ReportDeferredRefusals();
     step_label_ = label;
+    deferred_.BeginStep(label);
 }
 
 void ScriptedOperator::Fail(const std::string& message) const
@@ -74,11 +144,41 @@ void ScriptedOperator::Fail(const std::string& message) const
     ReportFailure(step_label_ + ": " + message);
 }
 
-void ScriptedOperator::Require(const Outcome& outcome, const std::string& action) const
+void ScriptedOperator::Require(const Outcome& outcome, const std::string& action)
 {
-    if (!outcome) {
+    if (outcome) {
+        deferred_.NoteAction(action);
+    } else {
         Fail(action + " refused: " + outcome.refusal);
     }
+}
+
+void ScriptedOperator::RequireFor(HWND control, const Outcome& outcome, const std::string& action)
+{
+    const auto info = platform::DescribeWindow(control);
+    const bool unusable = info && (!info->enabled || !info->visible);
+    if (!outcome && unusable && deferred_.HasEarlierActions()) {
+        deferred_.Defer(control, action, outcome.refusal);
+        return;
+    }
+    Require(outcome, action);
+}
+
+void ScriptedOperator::ReportDeferredRefusals()
+{
+    deferred_.Report([](const std::string& message) { ReportFailure(message); });
+}
+
+HWND ScriptedOperator::ControlForInput(int id, Outcome& refusal) const
+{
+    HWND active = platform::ActiveModalWindow();
+    if (active == nullptr) {
+        refusal = Refused("no window takes input (no modal loop runs)");
+        return nullptr;
+    }
+    HWND control = platform::FindChild(active, id);
+    if (control == nullptr) refusal = Refused(MissingControl(active, id));
+    return control;
 }
 
 // Time.
@@ -91,6 +191,7 @@ void ScriptedOperator::AdvanceToNextTimer()
         return;
     }
     clock_.AdvanceTo(*due);
+    deferred_.NoteAction("advancing to the next timer");
 }
 
 void ScriptedOperator::Advance(platform::Milliseconds by)
@@ -100,6 +201,7 @@ void ScriptedOperator::Advance(platform::Milliseconds by)
         return;
     }
     clock_.Advance(by);
+    deferred_.NoteAction("advancing the clock");
 }
 
 platform::Milliseconds ScriptedOperator::Now() const
@@ -114,9 +216,21 @@ std::optional<platform::Milliseconds> ScriptedOperator::NextTimerDue() const
 
 // Input.
 
+void ScriptedOperator::ClickControl(int id, const std::string& action, int caret)
+{
+    Outcome outcome;
+    HWND control = ControlForInput(id, outcome);
+    if (control == nullptr) {
+        Fail(action + " refused: " + outcome.refusal);
+        return;
+    }
+    outcome = caret < 0 ? platform::input::Click(control) : platform::input::ClickAt(control, caret);
+    RequireFor(control, outcome, action);
+}
+
 void ScriptedOperator::Click(int id)
 {
-    Require(TryClick(id), "a click on control " + std::to_string(id));
+    ClickControl(id, "a click on control " + std::to_string(id), -1);
 }
 
 Outcome ScriptedOperator::TryClick(int id)
@@ -137,17 +251,46 @@ Outcome ScriptedOperator::TryClickIn(HWND window, int id)
     if (control == nullptr) {
         return Refused(MissingControl(window, id));
     }
-    return platform::input::Click(control);
+    const Outcome outcome = platform::input::Click(control);
+    if (outcome) deferred_.NoteAction("a click on control " + std::to_string(id));
+    return outcome;
+}
+
+void ScriptedOperator::ClickAt(int id, int caret)
+{
+    ClickControl(id,
+                 "a click on control " + std::to_string(id) + " before character " + std::to_string(caret),
+                 std::max(caret, 0));
 }
 
 void ScriptedOperator::TypeInto(int id, const std::string& text)
 {
-    const Outcome clicked = TryClick(id);
-    if (!clicked) {
-        Fail("typing into control " + std::to_string(id) + " refused: " + clicked.refusal);
+    const std::string action = "typing '" + text + "' into control " + std::to_string(id);
+    Outcome outcome;
+    HWND control = ControlForInput(id, outcome);
+    if (control != nullptr) outcome = platform::input::Click(control);
+    if (!outcome) {
+        RequireFor(control, outcome, action);
         return;
     }
-    Type(text);  // lands in the field the queued click focuses
+    Require(platform::input::Type(text), action);  // lands in the field the queued click focuses
+}
+
+void ScriptedOperator::ReplaceText(int id, const std::string& text)
+{
+    const std::string action = "replacing the text of control " + std::to_string(id) + " by '" + text + "'";
+    Outcome outcome;
+    HWND control = ControlForInput(id, outcome);
+    if (control != nullptr) outcome = platform::input::Click(control);
+    if (!outcome) {
+        RequireFor(control, outcome, action);
+        return;
+    }
+    using platform::input::Key;
+    Require(platform::input::PressKey(Key::Home), action);
+    Require(platform::input::PressKey(Key::End, platform::input::Modifiers{.shift = true}), action);
+    // Typing nothing into the selection would leave it: an empty text is the selection erased.
+    Require(text.empty() ? platform::input::PressKey(Key::Delete) : platform::input::Type(text), action);
 }
 
 void ScriptedOperator::Type(const std::string& text)
@@ -157,7 +300,23 @@ void ScriptedOperator::Type(const std::string& text)
 
 void ScriptedOperator::PressKey(platform::input::Key key, bool shift)
 {
-    Require(platform::input::PressKey(key, shift), std::string(shift ? "Shift+" : "") + KeyName(key));
+    PressKey(key, platform::input::Modifiers{.shift = shift});
+}
+
+void ScriptedOperator::PressKey(platform::input::Key key, platform::input::Modifiers modifiers)
+{
+    Require(platform::input::PressKey(key, modifiers), WithModifiers(modifiers, KeyName(key)));
+}
+
+void ScriptedOperator::PressCharacter(char32_t character, platform::input::Modifiers modifiers)
+{
+    Require(platform::input::PressCharacter(character, modifiers),
+            WithModifiers(modifiers, CharacterName(character)));
+}
+
+void ScriptedOperator::PressAlt(char32_t letter)
+{
+    PressCharacter(letter, platform::input::Modifiers{.alt = true});
 }
 
 void ScriptedOperator::CloseBox()
@@ -283,8 +442,35 @@ void ScriptedOperator::Answer(int button_id)
         Fail(NameOf(active) + " has no button " + std::to_string(button_id));
         return;
     }
-    Require(platform::input::Click(button),
-            "answering " + NameOf(active) + " with " + std::to_string(button_id));
+    RequireFor(button, platform::input::Click(button),
+               "answering " + NameOf(active) + " with " + std::to_string(button_id));
+}
+
+void ScriptedOperator::AnswerMessageBox(const std::string& text, platform::MessageBoxIcon icon,
+                                        const std::vector<int>& buttons, int button_id)
+{
+    const std::string expected = "the message box " + BoxDescription(text, icon, buttons);
+    const std::optional<MessageBoxView> box = MessageBox();
+    std::string mismatch;
+    if (!box) {
+        mismatch =
+            "no message box is open (the active window is " + NameOf(platform::ActiveModalWindow()) + ")";
+        if (deferred_.HasEarlierActions()) {
+            mismatch += "; the earlier actions of " + step_label_ + " (" + deferred_.EarlierActions() +
+                        ") are still queued, and a box they open shows in the next step";
+        }
+    } else if (box->text != text || box->icon != icon || box->buttons != buttons) {
+        mismatch = "the message box open is " + BoxDescription(box->text, box->icon, box->buttons);
+    } else if (std::find(buttons.begin(), buttons.end(), button_id) == buttons.end()) {
+        mismatch = "the box has no button " + ButtonName(button_id) + " to press";
+    }
+    if (!mismatch.empty()) {
+        const std::string message = step_label_ + ": expected " + expected + ", to answer " +
+                                    ButtonName(button_id) + ", but " + mismatch;
+        ReportFailure(message);
+        throw ScriptAbort(message);
+    }
+    Answer(button_id);
 }
 
 }  // namespace testkit

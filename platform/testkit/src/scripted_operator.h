@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "deferred_refusals.h"
 #include "testkit/operator.h"
 #include "testkit/session.h"
 
@@ -25,9 +26,14 @@ public:
     void Click(int id) override;
     platform::input::Outcome TryClick(int id) override;
     platform::input::Outcome TryClickIn(HWND window, int id) override;
+    void ClickAt(int id, int caret) override;
     void TypeInto(int id, const std::string& text) override;
+    void ReplaceText(int id, const std::string& text) override;
     void Type(const std::string& text) override;
     void PressKey(platform::input::Key key, bool shift) override;
+    void PressKey(platform::input::Key key, platform::input::Modifiers modifiers) override;
+    void PressCharacter(char32_t character, platform::input::Modifiers modifiers) override;
+    void PressAlt(char32_t letter) override;
     void CloseBox() override;
 
     HWND ActiveWindow() const override;
@@ -43,13 +49,27 @@ public:
     std::optional<MessageBoxView> MessageBox() const override;
     std::string MessageBoxText() const override;
     void Answer(int button_id) override;
+    void AnswerMessageBox(const std::string& text, platform::MessageBoxIcon icon,
+                          const std::vector<int>& buttons, int button_id) override;
+
+    // Reports the refusals held back until the loop had dispatched the earlier actions of their
+    // step (deferred_refusals.h); the session calls it whenever the loop is idle, and at its end.
+    void ReportDeferredRefusals();
 
 private:
     void Fail(const std::string& message) const;
-    void Require(const platform::input::Outcome& outcome, const std::string& action) const;
+    // Reports a refusal, or notes the accepted action for later refusals of the step.
+    void Require(const platform::input::Outcome& outcome, const std::string& action);
+    // As Require, for input to `control`: a refusal that earlier actions of the step may explain is
+    // held back.
+    void RequireFor(HWND control, const platform::input::Outcome& outcome, const std::string& action);
+    // The control `id` of the active window, or the refusal that input to it gets.
+    HWND ControlForInput(int id, platform::input::Outcome& refusal) const;
+    void ClickControl(int id, const std::string& action, int caret);
 
     platform::VirtualClock& clock_;
     std::string step_label_ = "the script";
+    DeferredRefusals deferred_;
 };
 
 }  // namespace testkit

@@ -43,6 +43,7 @@ void Session::Impl::OnIdle()
     if (aborted) {
         throw ScriptAbort("the script was aborted");
     }
+    op.ReportDeferredRefusals();  // the loop is idle: the earlier actions of the last step took effect
     if (++wakeups > budget) {
         Abort("the step budget of " + std::to_string(budget) + " idle wake-ups ran out while " +
               NameOf(platform::ActiveModalWindow()) + " is open");
@@ -88,6 +89,7 @@ Session::Session() : impl_(std::make_unique<Impl>()) {}
 
 Session::~Session()
 {
+    impl_->op.ReportDeferredRefusals();
     impl_->ReportLeftovers();
 }
 

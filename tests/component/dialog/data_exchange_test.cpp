@@ -53,7 +53,7 @@ TEST_P(FieldRules, TakeOnlyDigitsUpToTheirLimit)
     Then([&](Operator& op) {
         EXPECT_EQ(op.Describe(field.id).edit_limit, field.limit);
         EXPECT_TRUE(op.Describe(field.id).digits_only);
-        ReplaceText(op, field.id, field.typed);
+        op.ReplaceText(field.id, field.typed);
     });
     Then([&](Operator& op) {
         EXPECT_EQ(op.Text(field.id), field.shown);
@@ -101,7 +101,7 @@ TEST_F(DataExchange, AGroupFieldThatFailsOnSavingKeepsTheDialogOpen)
 {
     host.wide_group_range = 1;
     Then([](Operator& op) { op.Click(IDC_NETTEST_GROUP); });
-    Then([](Operator& op) { ReplaceText(op, IDC_NETTEST_GROUP_NO, "12"); });
+    Then([](Operator& op) { op.ReplaceText(IDC_NETTEST_GROUP_NO, "12"); });
     Then([&](Operator& op) {
         host.wide_group_range = 0;
         host.Take();

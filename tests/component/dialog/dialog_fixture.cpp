@@ -44,9 +44,4 @@ void ExpectTimerArmed(Operator& op)
     EXPECT_EQ(op.NextTimerDue(), op.Now() + 1000ms);
 }
 
-void ReplaceText(Operator& op, int id, const std::string& text)
-{
-    op.TypeInto(id, "\b\b\b" + text);
-}
-
 }  // namespace nettest_test

@@ -80,7 +80,5 @@ void ExpectNotice(Operator& op, const std::string& text);
 void ExpectQuestion(Operator& op, const std::string& text);
 // The monitoring timer is armed to fire one period from now.
 void ExpectTimerArmed(Operator& op);
-// Replaces a number field's text as a person does: click, erase, type.
-void ReplaceText(Operator& op, int id, const std::string& text);
 
 }  // namespace nettest_test

@@ -451,7 +451,7 @@ TEST_P(TargetButtons, EnableOnlyTheirOwnNumberField)
 {
     const TargetButton target = GetParam();
     Then([](Operator& op) { op.Click(IDC_NETTEST_IND_ST); });
-    Then([](Operator& op) { ReplaceText(op, IDC_NETTEST_ST_NO, "42"); });
+    Then([](Operator& op) { op.ReplaceText(IDC_NETTEST_ST_NO, "42"); });
     Then([&](Operator& op) { op.Click(target.button); });
     Then([&](Operator& op) {
         EXPECT_EQ(op.Enabled(IDC_NETTEST_ST_NO), target.station_field);

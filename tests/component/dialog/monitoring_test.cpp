@@ -313,7 +313,7 @@ TEST_F(Monitoring, AMonitoringErrorOfTwoLeavesTheSnapshotValid)
 TEST_F(Monitoring, TicksGoOnInsideAValidationMessage)
 {
     Then([](Operator& op) { op.Click(IDC_NETTEST_IND_ST); });
-    Then([](Operator& op) { ReplaceText(op, IDC_NETTEST_ST_NO, "99"); });
+    Then([](Operator& op) { op.ReplaceText(IDC_NETTEST_ST_NO, "99"); });
     Then([](Operator& op) { op.Click(IDC_NETTEST_TESTOK); });
     Then([&](Operator& op) {
         ExpectNotice(op, "Enter a station number from 1 to 64.");

@@ -262,32 +262,5 @@ TEST_F(BuiltDialog, TabsThroughTheTabStopsInCreationOrder)
                                                 1285, 1286, 1287, 1302, 1));
 }
 
-// With every tab stop enabled, Tab visits them in that order and comes round again.
-TEST_F(DialogTest, TabVisitsEveryTabStopInOrder)
-{
-    host.unit_count = 4;
-    const std::vector<int> order = {1278, 1279, 1280, 1281, 1282, 1283, 1288, 1289,
-                                    1284, 1285, 1286, 1287, 1302, 1,    1277};
-    std::vector<int> visited;
-    Then([&](Operator& op) {
-        EXPECT_EQ(op.FocusId(), IDC_NETTEST_LINK_START);
-        dialog.GetDlgItem(IDC_NETTEST_ST_NO)->EnableWindow(TRUE);
-        dialog.GetDlgItem(IDC_NETTEST_GROUP_NO)->EnableWindow(TRUE);
-        op.PressKey(Key::Tab);
-    });
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        Then([&](Operator& op) {
-            visited.push_back(op.FocusId());
-            op.PressKey(Key::Tab);
-        });
-    }
-    Then([&](Operator& op) {
-        visited.push_back(op.FocusId());
-        op.PressKey(Key::Escape);
-    });
-    EXPECT_EQ(Run(), IDCANCEL);
-    EXPECT_EQ(visited, order);
-}
-
 }  // namespace
 }  // namespace nettest_test

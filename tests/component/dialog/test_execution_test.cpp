@@ -19,10 +19,10 @@ protected:
         Then([=](Operator& op) { op.Click(operation_button); });
         Then([=](Operator& op) { op.Click(target_button); });
         if (!station.empty()) {
-            Then([=](Operator& op) { ReplaceText(op, IDC_NETTEST_ST_NO, station); });
+            Then([=](Operator& op) { op.ReplaceText(IDC_NETTEST_ST_NO, station); });
         }
         if (!group.empty()) {
-            Then([=](Operator& op) { ReplaceText(op, IDC_NETTEST_GROUP_NO, group); });
+            Then([=](Operator& op) { op.ReplaceText(IDC_NETTEST_GROUP_NO, group); });
         }
     }
     // Executes and, once the host call is done, answers the completion message with OK.

@@ -26,7 +26,7 @@ TEST_F(DialogTest, TheVariantTicksRunsTestsAndSwitchesModules)
     });
     Then([](Operator& op) {
         EXPECT_TRUE(op.Enabled(IDC_NETTEST_ST_NO));
-        ReplaceText(op, IDC_NETTEST_ST_NO, "3");
+        op.ReplaceText(IDC_NETTEST_ST_NO, "3");
     });
     Then([&](Operator& op) {
         host.Take();

@@ -98,6 +98,15 @@ TEST(NettestHost, OperatorStopsAStationAndSeesItsIndicatorTurnRed)
     std::filesystem::remove(trace_path);
 }
 
+// The operator script that host/README.md shows, as the build extracted it from there.
+TEST(NettestHost, TheReadmesOperatorScriptRunsAsWritten)
+{
+    const Outcome outcome = RunHost("--script " + std::string(README_SCRIPT));
+    ASSERT_EQ(outcome.exit_status, 0) << outcome.output;
+    EXPECT_NE(outcome.output.find("Station 5: red"), std::string::npos) << outcome.output;
+    EXPECT_NE(outcome.output.find("End code: 2 (IDCANCEL)"), std::string::npos) << outcome.output;
+}
+
 TEST(NettestHost, FailedExpectationFailsTheRunWithItsLine)
 {
     const Outcome outcome = RunHost("--variant --script " + File("variant.txt"));

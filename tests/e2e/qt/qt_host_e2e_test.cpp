@@ -97,7 +97,10 @@ TEST(QtHostEndToEnd, AnOperatorTestsOneStationInARealWindow)
     const std::string dialog = x.WaitForWindow("^Network test$", host);
     const PixelMapping pixels(x.GeometryOf(dialog));
     x.ClickAt(dialog, pixels.X(kSpecifiedStation), pixels.Y(kSpecifiedStation));
-    x.ClickAt(dialog, pixels.X(kStationNumber), pixels.Y(kStationNumber));  // selects the field's text
+    // The click puts the caret where it lands; the keys select the whole text, which "5" replaces.
+    x.ClickAt(dialog, pixels.X(kStationNumber), pixels.Y(kStationNumber));
+    x.PressKeyIn(dialog, "End");
+    x.PressKeyIn(dialog, "shift+Home");
     x.TypeInto(dialog, "5");
     x.ClickAt(dialog, pixels.X(kExecuteTest), pixels.Y(kExecuteTest));
 

@@ -56,8 +56,46 @@ press backspace
     EXPECT_EQ(commands[12].kind, Kind::ExpectChecked);
     EXPECT_EQ(commands[13].kind, Kind::Clear);
     EXPECT_EQ(commands[13].control.id, 1288);
-    EXPECT_EQ(commands[14].kind, Kind::Backspace);
+    EXPECT_EQ(commands[14].kind, Kind::Press);
+    EXPECT_EQ(commands[14].key, platform::input::Key::Backspace);
 }
+
+struct PressCase {
+    friend void PrintTo(const PressCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    const char* script;
+    platform::input::Key key;
+    char32_t character;
+    bool shift;
+    bool alt;
+};
+
+class PressCommand : public testing::TestWithParam<PressCase> {};
+
+TEST_P(PressCommand, NamesAKeyOrACharacterWithItsModifiers)
+{
+    const PressCase& c = GetParam();
+    const auto commands = ParseOperatorScript(c.script, "s.txt");
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].kind, Kind::Press);
+    EXPECT_EQ(commands[0].character, c.character);
+    if (c.character == 0) {
+        EXPECT_EQ(commands[0].key, c.key);
+    }
+    EXPECT_EQ(commands[0].modifiers.shift, c.shift);
+    EXPECT_EQ(commands[0].modifiers.alt, c.alt);
+}
+
+using platform::input::Key;
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PressCommand,
+    testing::Values(PressCase{"NamedKey", "press backspace", Key::Backspace, 0, false, false},
+                    PressCase{"ShiftAndAKey", "press shift+home", Key::Home, 0, true, false},
+                    PressCase{"BothModifiers", "press shift+alt+end", Key::End, 0, true, true},
+                    PressCase{"ALetter", "press y", Key::Enter, U'y', false, false},
+                    PressCase{"AltAndALetter", "press alt+N", Key::Enter, U'N', false, true},
+                    PressCase{"ASign", "press +", Key::Enter, U'+', false, false}),
+    [](const testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 
 struct Mistake {
     friend void PrintTo(const Mistake& c, std::ostream* os) { *os << c.name; }
@@ -104,8 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
         Mistake{"UnknownAnswer", "answer maybe",
                 "s.txt:1: answer takes one of: ok, cancel, yes, no; not \"maybe\""},
         Mistake{"UnknownKey", "press f1",
-                "s.txt:1: press takes one of: enter, escape, tab, space, left, right, up, "
-                "down, backspace; not \"f1\""},
+                "s.txt:1: press takes shift+ or alt+ and one of: enter, escape, tab, space, left, right, up, "
+                "down, backspace, delete, home, end, or one letter, digit or sign; not \"f1\""},
+        Mistake{"ModifierWithoutKey", "press shift+",
+                "s.txt:1: press takes shift+ or alt+ and one of: enter, escape, tab, space, left, right, up, "
+                "down, backspace, delete, home, end, or one letter, digit or sign; not \"shift+\""},
         Mistake{"CloseWithArgument", "close now", "s.txt:1: close takes nothing more, not \"now\""},
         Mistake{"ExpectNothing", "expect",
                 "s.txt:1: expect takes text, message, no-message, indicator, enabled, "

@@ -115,6 +115,15 @@ QPoint CentreInTopLevel(HWND control)
     return screen.center() - ScreenRect(TopLevelOf(control)).topLeft();
 }
 
+void SendMouseAt(HWND control, QPoint at, QEvent::Type type, Qt::MouseButtons held)
+{
+    QWidget* view = ViewOf(TopLevelOf(control));
+    ASSERT_NE(view, nullptr) << "no Qt window shows the control";
+    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &event);
+}
+
 void SendMouse(HWND control, QEvent::Type type, Qt::MouseButtons held)
 {
     QWidget* view = ViewOf(TopLevelOf(control));
@@ -243,9 +252,18 @@ void PressOnReleaseOn(HWND pressed, HWND released)
     SendMouse(released, QEvent::MouseButtonRelease, Qt::NoButton);
 }
 
-void PressKey(int qt_key, Qt::KeyboardModifiers modifiers)
+void ClickAtX(HWND control, int x)
 {
-    SendKey(Active(), qt_key, modifiers, {});
+    const QRect screen = ScreenRect(control);
+    const QPoint at =
+        QPoint(screen.left() + x, screen.center().y()) - ScreenRect(TopLevelOf(control)).topLeft();
+    SendMouseAt(control, at, QEvent::MouseButtonPress, Qt::LeftButton);
+    SendMouseAt(control, at, QEvent::MouseButtonRelease, Qt::NoButton);
+}
+
+void PressKey(int qt_key, Qt::KeyboardModifiers modifiers, const QString& text)
+{
+    SendKey(Active(), qt_key, modifiers, text);
 }
 
 void PressKeyIn(HWND top_level, int qt_key)

@@ -93,7 +93,10 @@ QImage ShotOf(HWND window);     // the part of Shot() that a window covers
 
 void Click(HWND control);
 void PressOnReleaseOn(HWND pressed, HWND released);
-void PressKey(int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);  // to the active window
+// A click `x` pixels right of the control's left edge, halfway down.
+void ClickAtX(HWND control, int x);
+void PressKey(int qt_key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              const QString& text = {});  // to the active window
 void PressKeyIn(HWND top_level, int qt_key);
 void TypeText(const QString& text);
 

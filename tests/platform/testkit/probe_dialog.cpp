@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(ProbeDialog, CDialog)
 ON_WM_TIMER()
 ON_BN_CLICKED(IDC_ASK, OnAsk)
 ON_BN_CLICKED(IDC_COUNT, OnCount)
+ON_BN_CLICKED(IDC_SLOW, OnSlow)
 END_MESSAGE_MAP()
 
 ProbeDialog::ProbeDialog() : CDialog(IDD_PROBE) {}
@@ -52,4 +53,9 @@ void ProbeDialog::OnCount()
     CString text;
     text.Format("%d", ++clicks);
     SetDlgItemText(IDC_CLICKS, text);
+}
+
+void ProbeDialog::OnSlow()
+{
+    GetDlgItem(IDC_LOCKED)->EnableWindow(TRUE);
 }

@@ -1,5 +1,5 @@
-// The probe dialog: a tick counter on a one-second timer, a yes/no question, a click counter and a
-// two-digit number field, for scripts to act on.
+// The probe dialog: a tick counter on a one-second timer, a yes/no question, a click counter, a
+// two-digit number field and a locked button that "Slow" unlocks, for scripts to act on.
 #pragma once
 
 #include <platform/dialog.h>
@@ -20,6 +20,7 @@ protected:
     afx_msg void OnTimer(UINT nIDEvent);
     afx_msg void OnAsk();
     afx_msg void OnCount();
+    afx_msg void OnSlow();  // unlocks "Locked"
 
     DECLARE_MESSAGE_MAP()
 };

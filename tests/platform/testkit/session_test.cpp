@@ -157,6 +157,143 @@ TEST_F(KitTest, RefusedInputIsReportedWithItsReason)
                                       AllOf(HasSubstr("step 3"), HasSubstr("no message box is open"))));
 }
 
+struct EarlyInputCase {
+    friend void PrintTo(const EarlyInputCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    int earlier_click;  // "Slow" unlocks "Locked"; "Count" does not
+    bool says_it_takes_input_now;
+};
+
+class EarlyInputTest : public KitTest, public testing::WithParamInterface<EarlyInputCase> {};
+
+// Input to a control that is still disabled when the step gives it, while an earlier action of the
+// same step is queued, is reported once that action took effect; the failure says whether the
+// control takes input now, the sign of two dependent actions written into one step.
+TEST_P(EarlyInputTest, InputAfterAnEarlierActionOfTheSameStepSaysWhetherThatActionEnabledIt)
+{
+    const EarlyInputCase& c = GetParam();
+    testkit::Session session;
+    session
+        .Then([&c](Operator& op) {
+            op.Click(c.earlier_click);
+            op.Click(IDC_LOCKED);
+        })
+        .Then([](Operator& op) { op.PressKey(Key::Escape); });
+    EXPECT_EQ(Run(session), IDCANCEL);
+    ASSERT_THAT(failures, ElementsAre(AllOf(HasSubstr("step 1: a click on control 206 refused"),
+                                            HasSubstr("is disabled"))));
+    const std::string hint = "takes input now that the earlier actions of step 1 (a click on control " +
+                             std::to_string(c.earlier_click) + ") have taken effect";
+    EXPECT_EQ(failures.front().find(hint) != std::string::npos, c.says_it_takes_input_now)
+        << failures.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyInputTest,
+                         testing::Values(EarlyInputCase{"TheEarlierActionEnablesIt", IDC_SLOW, true},
+                                         EarlyInputCase{"NothingEnablesIt", IDC_COUNT, false}),
+                         [](const testing::TestParamInfo<EarlyInputCase>& info) { return info.param.name; });
+
+TEST_F(KitTest, AnswerMessageBoxChecksTheBoxInOneLineAndAnswersIt)
+{
+    testkit::Session session;
+    session.Then([](Operator& op) { op.Click(IDC_ASK); })
+        .Then([](Operator& op) {
+            op.AnswerMessageBox("Proceed?", platform::MessageBoxIcon::Exclamation, {IDYES, IDNO}, IDYES);
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.Text(IDC_ANSWER), "yes");
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(Run(session), IDCANCEL);
+    EXPECT_THAT(failures, IsEmpty());
+}
+
+struct WrongBoxCase {
+    friend void PrintTo(const WrongBoxCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    bool open_box;
+    const char* text;
+    platform::MessageBoxIcon icon;
+    std::vector<int> buttons;
+    int press;
+    const char* reported;
+};
+
+class WrongBoxTest : public KitTest, public testing::WithParamInterface<WrongBoxCase> {};
+
+// A box other than the one expected, or none, is reported with both sides, and the script stops:
+// the steps after it were written for the box that did not come.
+TEST_P(WrongBoxTest, AnotherBoxOrNoneIsReportedAndAbortsTheScript)
+{
+    const WrongBoxCase& c = GetParam();
+    testkit::Session session;
+    if (c.open_box) session.Then([](Operator& op) { op.Click(IDC_ASK); });
+    session
+        .Then("the answer", [&c](Operator& op) { op.AnswerMessageBox(c.text, c.icon, c.buttons, c.press); })
+        .Then([](Operator& op) { op.PressKey(Key::Escape); });
+    EXPECT_EQ(Run(session), std::nullopt);
+    EXPECT_EQ(dialog.answers, 0);
+    EXPECT_THAT(failures, testing::Contains(AllOf(HasSubstr("the answer: expected the message box"),
+                                                  HasSubstr(c.reported))));
+}
+
+using platform::MessageBoxIcon;
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WrongBoxTest,
+    testing::Values(
+        WrongBoxCase{"NoBoxOpen",
+                     false,
+                     "Proceed?",
+                     MessageBoxIcon::Exclamation,
+                     {IDYES, IDNO},
+                     IDYES,
+                     "but no message box is open (the active window is the dialog"},
+        WrongBoxCase{"AnotherText",
+                     true,
+                     "Stop?",
+                     MessageBoxIcon::Exclamation,
+                     {IDYES, IDNO},
+                     IDYES,
+                     "\"Stop?\" (exclamation, buttons Yes, No), to answer Yes, but the message box open is "
+                     "\"Proceed?\" (exclamation, buttons Yes, No)"},
+        WrongBoxCase{"AnotherIcon",
+                     true,
+                     "Proceed?",
+                     MessageBoxIcon::Question,
+                     {IDYES, IDNO},
+                     IDYES,
+                     "but the message box open is \"Proceed?\" (exclamation"},
+        WrongBoxCase{"OtherButtons",
+                     true,
+                     "Proceed?",
+                     MessageBoxIcon::Exclamation,
+                     {IDOK},
+                     IDOK,
+                     "(exclamation, buttons OK), to answer OK, but the message box open is"},
+        WrongBoxCase{"AButtonItLacks",
+                     true,
+                     "Proceed?",
+                     MessageBoxIcon::Exclamation,
+                     {IDYES, IDNO},
+                     IDOK,
+                     "but the box has no button OK to press"}),
+    [](const testing::TestParamInfo<WrongBoxCase>& info) { return info.param.name; });
+
+// The box a click opens shows in the next step; expecting it in the click's own step says so.
+TEST_F(KitTest, ExpectingTheBoxInTheStepThatOpensItSaysWhy)
+{
+    testkit::Session session;
+    session.Then([](Operator& op) {
+        op.Click(IDC_ASK);
+        op.AnswerMessageBox("Proceed?", platform::MessageBoxIcon::Exclamation, {IDYES, IDNO}, IDYES);
+    });
+    EXPECT_EQ(Run(session), std::nullopt);
+    EXPECT_THAT(failures,
+                testing::Contains(AllOf(HasSubstr("step 1: expected the message box \"Proceed?\""),
+                                        HasSubstr("the earlier actions of step 1 (a click on control 204) "
+                                                  "are still queued"))));
+}
+
 TEST_F(KitTest, AScriptThatEndsEarlyUnwindsEveryModalLoop)
 {
     testkit::Session session;

@@ -44,7 +44,6 @@ struct ScriptCommand {
         Type,
         Clear,
         Press,
-        Backspace,
         Wait,
         Answer,
         Close,
@@ -64,7 +63,9 @@ struct ScriptCommand {
     ControlName control;
     std::string text;  // Type, ExpectText, ExpectMessage: the text; Screenshot: the file, or empty
     int number = 0;    // Wait: milliseconds; Answer: the button id; ExpectIndicator: the station
-    platform::input::Key key = platform::input::Key::Enter;
+    platform::input::Key key = platform::input::Key::Enter;  // Press: the key, unless `character`
+    char32_t character = 0;                                  // Press: a key that makes this character
+    platform::input::Modifiers modifiers;                    // Press: Shift and Alt held
     COLORREF colour = 0;
 };
 

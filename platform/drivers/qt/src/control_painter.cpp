@@ -7,6 +7,7 @@
 #include <QStyleOption>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "dialog_font.h"
 #include "painter_state.h"
@@ -130,6 +131,16 @@ int UnitIndex(const QString& text, int index)
     return units;
 }
 
+// Where an edit's text line lies in `area`: scrolled so that the caret stays in view, as a
+// single-line edit scrolls.
+QRect EditTextLine(const QFontMetrics& metrics, const QString& text, int caret_units, const QRect& area)
+{
+    const int caret_x = metrics.horizontalAdvance(text.left(caret_units));
+    const int scroll = std::max(0, caret_x - area.width() + 1);
+    return QRect(area.left() - scroll, area.top() + (area.height() - metrics.height()) / 2,
+                 metrics.horizontalAdvance(text) + 1, metrics.height());
+}
+
 void PaintEditText(QPainter& painter, const PaintContext& context, const WindowInfo& edit, const QRect& area)
 {
     const PainterState state(painter);
@@ -143,11 +154,8 @@ void PaintEditText(QPainter& painter, const PaintContext& context, const WindowI
     const int last = UnitIndex(text, std::max(edit.selection_start, edit.selection_end));
     const int caret = UnitIndex(text, edit.selection_end);
 
-    // Scrolled so that the caret stays in view, as a single-line edit scrolls.
     const int caret_x = metrics.horizontalAdvance(text.left(caret));
-    const int scroll = std::max(0, caret_x - area.width() + 1);
-    const QRect line(area.left() - scroll, area.top() + (area.height() - metrics.height()) / 2,
-                     metrics.horizontalAdvance(text) + 1, metrics.height());
+    const QRect line = EditTextLine(metrics, text, caret, area);
     const int text_flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
     painter.setPen(palette.color(QPalette::Text));
     painter.drawText(line, text_flags, text);
@@ -165,16 +173,27 @@ void PaintEditText(QPainter& painter, const PaintContext& context, const WindowI
     if (focused) painter.fillRect(QRect(line.left() + caret_x, line.top(), 1, line.height()), palette.text());
 }
 
-void PaintEdit(QPainter& painter, const PaintContext& context, const WindowInfo& edit, const QRect& rect)
+QStyleOptionFrame EditFrame(const PaintContext& context, const WindowInfo& edit, const QRect& rect)
 {
     QStyleOptionFrame frame;
     InitOption(frame, edit, context, rect);
     frame.state |= QStyle::State_Sunken;
     frame.lineWidth = context.style->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, context.widget);
     frame.midLineWidth = 0;
-    context.style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, context.widget);
+    return frame;
+}
+
+QRect EditTextArea(const QStyleOptionFrame& frame, const QRect& rect)
+{
     const int inset = frame.lineWidth + kEditTextMargin;
-    PaintEditText(painter, context, edit, rect.adjusted(inset, frame.lineWidth, -inset, -frame.lineWidth));
+    return rect.adjusted(inset, frame.lineWidth, -inset, -frame.lineWidth);
+}
+
+void PaintEdit(QPainter& painter, const PaintContext& context, const WindowInfo& edit, const QRect& rect)
+{
+    const QStyleOptionFrame frame = EditFrame(context, edit, rect);
+    context.style->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, context.widget);
+    PaintEditText(painter, context, edit, EditTextArea(frame, rect));
 }
 
 // A raised edge is light above and on the left and dark below and on the right, as if lit from
@@ -227,6 +246,29 @@ void PaintContainedControl(QPainter& painter, const PaintContext& context, const
 }
 
 }  // namespace
+
+int EditCaretAt(const PaintContext& context, const WindowInfo& edit, const QRect& rect, QPoint point)
+{
+    const QFontMetrics metrics(context.font);
+    const QString text = ToQString(edit.text);
+    const QRect line = EditTextLine(metrics, text, UnitIndex(text, edit.selection_end),
+                                    EditTextArea(EditFrame(context, edit, rect), rect));
+    // The character boundary nearest the point, counted in characters as the layer counts them.
+    const int x = point.x() - line.left();
+    int best = 0;
+    int best_distance = std::abs(x);
+    int characters = 0;
+    for (int units = 0; units < text.size();) {
+        units += text.at(units).isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+        ++characters;
+        const int distance = std::abs(x - metrics.horizontalAdvance(text.left(units)));
+        if (distance < best_distance) {
+            best = characters;
+            best_distance = distance;
+        }
+    }
+    return best;
+}
 
 void PaintControl(QPainter& painter, const PaintContext& context, const WindowInfo& control,
                   const QRect& rect)

@@ -7,6 +7,7 @@
 // Everything drawn comes from the record; nothing is remembered between paints.
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 #include <platform/window_view.h>
@@ -20,5 +21,8 @@ namespace platform::qt {
 // Paints `control` into `rect` (its place in the painter's coordinates), clipped to that rect.
 void PaintControl(QPainter& painter, const PaintContext& context, const WindowInfo& control,
                   const QRect& rect);
+// The character boundary of the edit's text nearest to `point`, as PaintControl draws the edit in
+// `rect` (both in the same coordinates): where a click there puts the caret.
+int EditCaretAt(const PaintContext& context, const WindowInfo& edit, const QRect& rect, QPoint point);
 
 }  // namespace platform::qt

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cmath>
 
 #include "qt_values.h"
 #include "qtdriver/qt_driver.h"
@@ -55,10 +54,11 @@ QFont ControlQFont(const ControlFont& font)
 
 SIZE BaseUnitsOf(const QFont& font)
 {
+    // Windows' rule: the width of the 52 letters, halved per 26 and rounded up from the half.
     static const QString kAlphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetricsF exact(font);
-    const double average = exact.horizontalAdvance(kAlphabet) / static_cast<double>(kAlphabet.size());
-    return SIZE{static_cast<LONG>(std::lround(average)), static_cast<LONG>(QFontMetrics(font).height())};
+    const QFontMetrics metrics(font);
+    const int sample_width = metrics.horizontalAdvance(kAlphabet);
+    return SIZE{static_cast<LONG>((sample_width / 26 + 1) / 2), static_cast<LONG>(metrics.height())};
 }
 
 QString LinesOf(const std::string& text)

@@ -45,7 +45,11 @@ bool InputGate::Deliver(const PendingInput& input)
             pressed_ = nullptr;
             // A click is a press and a release on the same control, as a button takes it.
             if (pressed == nullptr || ClickableChildAt(input.top_level, input.point) != pressed) return false;
-            input::Click(pressed);
+            if (input.caret >= 0) {
+                input::ClickAt(pressed, input.caret);
+            } else {
+                input::Click(pressed);
+            }
             return true;
         }
         case PendingInput::Kind::Key:

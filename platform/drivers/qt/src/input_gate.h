@@ -26,6 +26,7 @@ struct PendingInput {
     int key = 0;               // Key: the Qt key, its modifiers and its text
     Qt::KeyboardModifiers modifiers;
     QString text;
+    int caret = -1;  // Release on an edit: where the caret goes, as the edit is drawn
 };
 
 class InputGate {

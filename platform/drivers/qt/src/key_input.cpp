@@ -1,7 +1,8 @@
 #include "key_input.h"
 
+#include <QList>
+
 #include <optional>
-#include <string>
 
 #include <platform/input.h>
 #include <platform/window_view.h>
@@ -10,34 +11,33 @@ namespace platform::qt {
 
 namespace {
 
-constexpr char kBackspace = '\b';
-
-struct DialogKey {
-    input::Key key;
-    bool shift;
-};
-
-std::optional<DialogKey> DialogKeyOf(int key, Qt::KeyboardModifiers modifiers)
+std::optional<input::Key> NamedKeyOf(int key)
 {
-    const bool shift = modifiers.testFlag(Qt::ShiftModifier);
     switch (key) {
         case Qt::Key_Tab:
-            return DialogKey{input::Key::Tab, shift};
         case Qt::Key_Backtab:
-            return DialogKey{input::Key::Tab, true};
+            return input::Key::Tab;
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return DialogKey{input::Key::Enter, shift};
+            return input::Key::Enter;
         case Qt::Key_Escape:
-            return DialogKey{input::Key::Escape, shift};
+            return input::Key::Escape;
         case Qt::Key_Left:
-            return DialogKey{input::Key::Left, shift};
+            return input::Key::Left;
         case Qt::Key_Right:
-            return DialogKey{input::Key::Right, shift};
+            return input::Key::Right;
         case Qt::Key_Up:
-            return DialogKey{input::Key::Up, shift};
+            return input::Key::Up;
         case Qt::Key_Down:
-            return DialogKey{input::Key::Down, shift};
+            return input::Key::Down;
+        case Qt::Key_Backspace:
+            return input::Key::Backspace;
+        case Qt::Key_Delete:
+            return input::Key::Delete;
+        case Qt::Key_Home:
+            return input::Key::Home;
+        case Qt::Key_End:
+            return input::Key::End;
         default:
             return std::nullopt;
     }
@@ -49,12 +49,23 @@ bool FocusIsOnEdit()
     return focus && focus->kind == WindowKind::Edit;
 }
 
-bool IsPrintable(const QString& text)
+// With Alt held the toolkit may give no text, or another character; the key itself names the
+// letter or digit of the mnemonic.
+std::optional<char32_t> AltCharacterOf(int key)
+{
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<char32_t>(U'a' + (key - Qt::Key_A));
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<char32_t>(U'0' + (key - Qt::Key_0));
+    return std::nullopt;
+}
+
+bool DeliverCharacters(const QString& text)
 {
     if (text.isEmpty()) return false;
-    for (QChar character : text) {
-        if (!character.isPrint()) return false;
+    const QList<uint> characters = text.toUcs4();
+    for (uint character : characters) {
+        if (!QChar::isPrint(static_cast<char32_t>(character))) return false;
     }
+    for (uint character : characters) input::PressCharacter(static_cast<char32_t>(character));
     return true;
 }
 
@@ -62,25 +73,25 @@ bool IsPrintable(const QString& text)
 
 bool DeliverKey(int key, Qt::KeyboardModifiers modifiers, const QString& text)
 {
-    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (modifiers & commands) return false;
-    if (const std::optional<DialogKey> dialog_key = DialogKeyOf(key, modifiers)) {
-        input::PressKey(dialog_key->key, dialog_key->shift);
-        return true;
-    }
-    // An edit takes Backspace as the character it is.
-    if (key == Qt::Key_Backspace) {
-        input::Type(std::string(1, kBackspace));
+    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier)) return false;
+    const input::Modifiers held{.shift = modifiers.testFlag(Qt::ShiftModifier) || key == Qt::Key_Backtab,
+                                .alt = modifiers.testFlag(Qt::AltModifier)};
+    if (const std::optional<input::Key> named = NamedKeyOf(key)) {
+        input::PressKey(*named, held);
         return true;
     }
     // Space clicks a focused button, and is a character like any other in an edit.
-    if (key == Qt::Key_Space && !FocusIsOnEdit()) {
-        input::PressKey(input::Key::Space, false);
+    if (key == Qt::Key_Space && !held.alt && !FocusIsOnEdit()) {
+        input::PressKey(input::Key::Space, held);
         return true;
     }
-    if (!IsPrintable(text)) return false;
-    input::Type(text.toStdString());
-    return true;
+    if (held.alt) {
+        const std::optional<char32_t> letter = AltCharacterOf(key);
+        if (!letter) return false;
+        input::PressCharacter(*letter, input::Modifiers{.alt = true});
+        return true;
+    }
+    return DeliverCharacters(text);
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,8 @@
 // Turns a key a person presses in one of the driver's windows into the input path's terms: the
-// dialog keys (Tab, Shift+Tab, Enter, Esc, Space, the arrows) as key presses, Backspace and
-// printable characters as typed text. Keys the layer has no use for are dropped.
+// named keys (Tab, Shift+Tab, Enter, Esc, Space, the arrows, Backspace, Delete, Home, End) as key
+// presses with Shift and Alt, and keys that make characters (with Alt held or not) as characters,
+// which the layer types into an edit or takes as mnemonics. Keys with Ctrl or Meta, and keys the
+// layer has no use for, are dropped.
 #pragma once
 
 #include <QString>

@@ -13,6 +13,7 @@
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
+#include "hit_test.h"
 #include "input_gate.h"
 #include "qt_values.h"
 #include "window_painter.h"
@@ -139,7 +140,17 @@ void TopLevelView::mouseReleaseEvent(QMouseEvent* event)
 {
     const HandlingScope scope(*this);
     if (event->button() != Qt::LeftButton) return;
-    input_.Submit({PendingInput::Kind::Release, window_, event->position().toPoint(), 0, {}, {}});
+    PendingInput release{PendingInput::Kind::Release, window_, event->position().toPoint(), 0, {}, {}};
+    release.caret = CaretUnder(release.point);
+    input_.Submit(std::move(release));
+}
+
+int TopLevelView::CaretUnder(QPoint point) const
+{
+    const std::optional<WindowInfo> window = DescribeWindow(window_);
+    const std::optional<WindowInfo> control = DescribeWindow(ClickableChildAt(window_, point));
+    if (!window || !control || control->kind != WindowKind::Edit) return -1;
+    return EditCaretAt(style_, *this, *window, *control, point);
 }
 
 void TopLevelView::keyPressEvent(QKeyEvent* event)

@@ -42,6 +42,8 @@ private:
     void ApplyWindowFlags(DWORD style, bool message_box);
     void ApplyGeometry(const QRect& client);
     void ActivateIfModal();
+    // Where a click at `point` puts the caret, when it lands on an edit; -1 elsewhere.
+    int CaretUnder(QPoint point) const;
 
     HWND window_;
     QStyle& style_;

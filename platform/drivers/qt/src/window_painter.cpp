@@ -113,10 +113,7 @@ void PaintChildren(QPainter& painter, const PaintContext& context, const WindowI
     }
 }
 
-}  // namespace
-
-void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
-                   const QRect& dirty)
+PaintContext ContextOf(QStyle& style, const QWidget& widget, const WindowInfo& window)
 {
     PaintContext context;
     context.style = &style;
@@ -126,6 +123,32 @@ void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, cons
     context.base_units = window.base_units;
     context.focus = FocusWindow();
     context.enter_button = EnterButton(window, context.focus);
+    return context;
+}
+
+// The place of a control in its top-level window's client area.
+QRect PlaceInTopLevel(const WindowInfo& control)
+{
+    QRect rect = ToQRect(control.pixels);
+    for (std::optional<WindowInfo> parent = DescribeWindow(control.parent);
+         parent && parent->parent != nullptr; parent = DescribeWindow(parent->parent)) {
+        rect.translate(ToQRect(parent->pixels).topLeft());
+    }
+    return rect;
+}
+
+}  // namespace
+
+int EditCaretAt(QStyle& style, const QWidget& widget, const WindowInfo& window, const WindowInfo& edit,
+                QPoint point)
+{
+    return EditCaretAt(ContextOf(style, widget, window), edit, PlaceInTopLevel(edit), point);
+}
+
+void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
+                   const QRect& dirty)
+{
+    const PaintContext context = ContextOf(style, widget, window);
 
     painter.fillRect(dirty, context.palette.window());
     if (window.kind == WindowKind::MessageBox) PaintMessageBoxBody(painter, context, window);

@@ -3,6 +3,7 @@
 // group box never hides the controls inside it).
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 
 #include <platform/window_view.h>
@@ -16,5 +17,9 @@ namespace platform::qt {
 // `dirty` limits the work to the children that intersect it.
 void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
                    const QRect& dirty);
+// Where a click at `point` (client coordinates of `window`) puts the caret of `edit`, one of its
+// controls, as PaintTopLevel draws it.
+int EditCaretAt(QStyle& style, const QWidget& widget, const WindowInfo& window, const WindowInfo& edit,
+                QPoint point);
 
 }  // namespace platform::qt

@@ -3,7 +3,8 @@
 // Controls are named by id within the active window (the innermost modal window: the dialog, or
 // the message box open over it). Input that a person could not give (a click on a disabled or
 // hidden control, a click on a dialog under an open message box) is refused: the Try... forms
-// answer the refusal, the plain forms report it as a failure.
+// answer the refusal, the plain forms report it as a failure. A step acts and the next step sees
+// the outcome: what a step gives is judged against the dialog as it is when the step runs.
 #pragma once
 
 #include <optional>
@@ -40,15 +41,26 @@ public:
     // When the next timer is due, if one is armed.
     virtual std::optional<platform::Milliseconds> NextTimerDue() const = 0;
 
-    // Input, to the active window.
+    // Input, to the active window. Input to a control is judged when it is given: a control that an
+    // earlier action of the same step would enable is still disabled then, and the failure says so.
     virtual void Click(int id) = 0;
     virtual platform::input::Outcome TryClick(int id) = 0;
     // A click on a control of a window that is not the active one (to check refusals).
     virtual platform::input::Outcome TryClickIn(HWND window, int id) = 0;
-    // Clicks the field and types the text (the field's own rules apply).
+    // A click into an edit's text before character `caret` (a plain Click puts the caret at the end).
+    virtual void ClickAt(int id, int caret) = 0;
+    // Clicks the field and types the text (the field's own rules apply), at the end of its text.
     virtual void TypeInto(int id, const std::string& text) = 0;
+    // As a person replaces a field's text: clicks it, selects all of it (Home, Shift+End) and types.
+    virtual void ReplaceText(int id, const std::string& text) = 0;
     virtual void Type(const std::string& text) = 0;
+    // Tab, Enter, Esc, Space, the arrows, Backspace, Delete, Home and End, with Shift or Alt held.
     virtual void PressKey(platform::input::Key key, bool shift = false) = 0;
+    virtual void PressKey(platform::input::Key key, platform::input::Modifiers modifiers) = 0;
+    // A key that makes a character: typed into a focused edit, else a mnemonic ('y' in a Yes/No box).
+    virtual void PressCharacter(char32_t character, platform::input::Modifiers modifiers = {}) = 0;
+    // Alt and a letter: the mnemonic of the control whose text has "&" before the letter.
+    virtual void PressAlt(char32_t letter) = 0;
     virtual void CloseBox() = 0;
 
     // Inspection of the active window's controls.
@@ -68,6 +80,11 @@ public:
     virtual std::string MessageBoxText() const = 0;
     // Presses a button of the open message box; a failure when none is open or it lacks the button.
     virtual void Answer(int button_id) = 0;
+    // Expects the open message box to be this one (text, icon, buttons in their order) and presses
+    // `button_id`. When another box, or none, is open the failure shows both and the script is
+    // aborted: the steps written for this box cannot go on.
+    virtual void AnswerMessageBox(const std::string& text, platform::MessageBoxIcon icon,
+                                  const std::vector<int>& buttons, int button_id) = 0;
 };
 
 }  // namespace testkit

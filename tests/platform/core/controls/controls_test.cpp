@@ -78,11 +78,11 @@ TEST_P(TypingTest, TypedTextFollowsTheFieldsRules)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TypingTest,
     testing::Values(TypingCase{"DigitsOnlyAndTheLimit", IDC_NUMBER, 2, "", "4x27", "42"},
-                    TypingCase{"AClickSelectsTheTextSoTypingReplacesIt", IDC_NUMBER, 2, "9", "12", "12"},
+                    TypingCase{"AClickPutsTheCaretAtTheEndSoTypingAppends", IDC_NUMBER, 2, "9", "12", "91"},
                     TypingCase{"BackspaceTakesThePreviousCharacter", IDC_NAME, 10, "", "ab\bc", "ac"},
                     TypingCase{"TheLimitCountsCharactersNotBytes", IDC_NAME, 3, "",
                                "\xC3\xA4\xC3\xB6\xC3\xBCx", "\xC3\xA4\xC3\xB6\xC3\xBC"},
-                    TypingCase{"NoLimitTakesEverything", IDC_NAME, 0, "x", "hello world", "hello world"}),
+                    TypingCase{"NoLimitTakesEverything", IDC_NAME, 0, "x", "hello world", "xhello world"}),
     [](const testing::TestParamInfo<TypingCase>& info) { return info.param.name; });
 
 TEST_F(ControlsTest, InputAPersonCouldNotGiveIsRefusedWithItsReason)

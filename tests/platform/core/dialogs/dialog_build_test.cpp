@@ -82,18 +82,18 @@ TEST_F(DialogBuildTest, DialogUnitsBecomePixelsThroughTheEstimatedBaseUnitsAndTh
     testkit::Session session;
     session.Then([&](Operator& op) {
         const WindowInfo frame = Describe(owner.m_hWnd);
-        EXPECT_EQ(frame.base_units, (SIZE{6, 14}));           // Arial 9 points at 96 dots per inch
-        EXPECT_EQ(frame.pixels, (RECT{362, 279, 662, 489}));  // 300 by 210, centred on the screen
+        EXPECT_EQ(frame.base_units, (SIZE{7, 14}));           // Arial 9 points at 96 dots per inch
+        EXPECT_EQ(frame.pixels, (RECT{337, 279, 687, 489}));  // 350 by 210, centred on the screen
         EXPECT_EQ(Describe(op.Control(IDC_A)).dialog_units, (RECT{5, 15, 45, 27}));
-        EXPECT_EQ(Describe(op.Control(IDC_A)).pixels, (RECT{8, 26, 68, 47}));
+        EXPECT_EQ(Describe(op.Control(IDC_A)).pixels, (RECT{9, 26, 79, 47}));
         RECT on_screen{};
         owner.GetDlgItem(IDC_A)->GetWindowRect(&on_screen);
-        EXPECT_EQ(on_screen, (RECT{370, 305, 430, 326}));
+        EXPECT_EQ(on_screen, (RECT{346, 305, 416, 326}));
         op.Click(IDC_ASK);
     });
     session.Then([&](Operator& op) {
         ASSERT_EQ(pixels.size(), 1u);
-        EXPECT_EQ(pixels[0], (RECT{422, 331, 602, 436}));  // 180 by 105, centred on its owner
+        EXPECT_EQ(pixels[0], (RECT{407, 331, 617, 436}));  // 210 by 105, centred on its owner
         op.PressKey(Key::Escape);
     });
     EXPECT_EQ(session.Run([&] { return owner.DoModal(); }), IDCANCEL);
@@ -130,6 +130,70 @@ TEST_F(DialogBuildTest, ADriverThatMeasuresTheFontGivesTheBaseUnits)
     EXPECT_EQ(driver.asked, "Arial 9");
     EXPECT_EQ(control.pixels, (RECT{10, 30, 90, 54}));
 }
+
+// A driver that measures what a case says: the font, or only text, or nothing.
+class UnitsDriver : public platform::Driver {
+public:
+    UnitsDriver(std::optional<SIZE> font, std::optional<SIZE> sample) : font_(font), sample_(sample) {}
+    void WaitForInput(std::optional<platform::Milliseconds>) override
+    {
+        ADD_FAILURE() << "nothing should wait";
+    }
+    std::optional<SIZE> FontBaseUnits(const std::string&, int) override { return font_; }
+    std::optional<SIZE> TextExtent(const std::string&, int, const std::string& text) override
+    {
+        if (text == "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") return sample_;
+        return std::nullopt;
+    }
+
+private:
+    std::optional<SIZE> font_;
+    std::optional<SIZE> sample_;
+};
+
+struct UnitsCase {
+    friend void PrintTo(const UnitsCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    std::optional<SIZE> font;    // what FontBaseUnits answers
+    std::optional<SIZE> sample;  // the extent of "A..Za..z"
+    SIZE base_units;
+    RECT control;  // the control at (2, 3), 2 by 3 units
+};
+
+class BaseUnitsTest : public DialogBuildTest, public testing::WithParamInterface<UnitsCase> {};
+
+// The base units come from the driver's font measurement, else from the extent of the 52 letters by
+// Windows' rule ((width / 26 + 1) / 2), else from the estimate; x, y, width and height are each
+// scaled and rounded on their own, so a control is as wide as its width says wherever it sits.
+TEST_P(BaseUnitsTest, BaseUnitsAndPixelsOfAControl)
+{
+    const UnitsCase& c = GetParam();
+    UnitsDriver driver(c.font, c.sample);
+    const platform::ScopedDriver installed(driver);
+    TestDialog dialog(IDD_UNITS);
+    WindowInfo frame;
+    WindowInfo control;
+    dialog.on_init = [&](TestDialog& d) {
+        frame = Describe(d.m_hWnd);
+        control = Describe(Control(d, IDC_SMALL));
+        d.EndDialog(IDOK);
+        return TRUE;
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(frame.base_units, c.base_units);
+    EXPECT_EQ(control.pixels, c.control);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, BaseUnitsTest,
+    testing::Values(
+        // 3.5 and 5.25 pixels from the origin, 3.5 and 5.25 pixels big: from the corners it would
+        // be {4, 5, 7, 11}, a pixel narrower and a pixel taller.
+        UnitsCase{"EstimatedForArial9", std::nullopt, std::nullopt, SIZE{7, 14}, RECT{4, 5, 8, 10}},
+        UnitsCase{"FromTheLettersByWindowsRule", std::nullopt, SIZE{389, 15}, SIZE{7, 15}, RECT{4, 6, 8, 12}},
+        UnitsCase{"TheRuleRoundsUpFromAHalf", std::nullopt, SIZE{390, 15}, SIZE{8, 15}, RECT{4, 6, 8, 12}},
+        UnitsCase{"TheFontMeasuredComesFirst", SIZE{6, 13}, SIZE{390, 15}, SIZE{6, 13}, RECT{3, 5, 6, 10}}),
+    [](const testing::TestParamInfo<UnitsCase>& info) { return info.param.name; });
 
 // A driver that reports a screen away from the origin, as a desktop with a panel on its left does.
 class ScreenDriver : public MeasuringDriver {

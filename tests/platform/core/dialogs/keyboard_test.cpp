@@ -1,5 +1,5 @@
 // The keyboard as a person meets it in a dialog and in a message box: Tab order, Enter, Esc, the
-// close box, arrow keys within a radio group and Space on a button.
+// close box, arrow keys within a group, mnemonics and Space on a button.
 #include "windows_test.h"
 
 namespace {
@@ -121,41 +121,194 @@ TEST_F(KeyboardTest, EscapeAndTheCloseBoxCancel)
     }
 }
 
-TEST_F(KeyboardTest, ArrowKeysMoveWithinTheRadioGroupCheckingAndClicking)
+// The keys dialog as a case starts it: "Red" checked, "abc" in the name field, some controls
+// disabled, the focus placed by the program (which clicks nothing).
+struct KeysStart {
+    int focus;
+    std::vector<int> disabled;
+};
+
+void StartKeysDialog(TestDialog& dialog, const KeysStart& start)
+{
+    dialog.on_init = [start](TestDialog& d) {
+        d.CheckDlgButton(IDC_A, 1);
+        d.SetDlgItemText(IDC_NAME, "abc");
+        for (int id : start.disabled) d.GetDlgItem(id)->EnableWindow(FALSE);
+        d.GotoDlgCtrl(d.GetDlgItem(start.focus));
+        return FALSE;
+    };
+}
+
+std::vector<int> CheckedOf(Operator& op, std::initializer_list<int> ids)
+{
+    std::vector<int> checked;
+    for (int id : ids) {
+        if (op.Checked(id)) checked.push_back(id);
+    }
+    return checked;
+}
+
+struct ArrowCase {
+    friend void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    int start_focus;
+    std::vector<int> disabled;
+    Key key;
+    int focus;                         // where the focus is after the key
+    std::vector<std::string> clicked;  // what the dialog heard
+    int checked;                       // the checked button of the colour group
+};
+
+class ArrowTest : public KeyboardTest, public testing::WithParamInterface<ArrowCase> {};
+
+// The arrows move to the previous or next control of the group that can take the focus, whatever
+// its kind, wrapping within the group; a radio button reached so checks itself and tells the
+// dialog; an edit keeps the arrows for its caret.
+TEST_P(ArrowTest, ArrowsMoveWithinTheGroupWhateverTheControl)
+{
+    const ArrowCase& c = GetParam();
+    TestDialog dialog(IDD_KEYS);
+    StartKeysDialog(dialog, {c.start_focus, c.disabled});
+    testkit::Session session;
+    session.Then([&c](Operator& op) { op.PressKey(c.key); }).Then([&c](Operator& op) {
+        EXPECT_EQ(op.FocusId(), c.focus);
+        EXPECT_EQ(CheckedOf(op, {IDC_A, IDC_B, IDC_C}), std::vector<int>{c.checked});
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
+    std::vector<std::string> expected = {"init"};
+    expected.insert(expected.end(), c.clicked.begin(), c.clicked.end());
+    expected.insert(expected.end(), {"OnCancel", "destroy shown"});
+    EXPECT_EQ(dialog.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ArrowTest,
+    testing::Values(
+        ArrowCase{"DownChecksTheNextRadioButton", IDC_A, {}, Key::Down, IDC_B, {Clicked(IDC_B)}, IDC_B},
+        ArrowCase{"RightPassesOverADisabledOne", IDC_A, {IDC_B}, Key::Right, IDC_C, {Clicked(IDC_C)}, IDC_C},
+        ArrowCase{"DownFromTheLastRadioButtonGoesToThePushButton", IDC_C, {}, Key::Down, IDC_GO, {}, IDC_A},
+        ArrowCase{
+            "UpFromTheFirstWrapsToThePushButtonAndClicksNothing", IDC_A, {}, Key::Up, IDC_GO, {}, IDC_A},
+        ArrowCase{"RightFromThePushButtonWrapsToTheGroupsStart", IDC_GO, {}, Key::Right, IDC_A, {}, IDC_A},
+        ArrowCase{"LeftFromThePushButtonChecksTheLastRadioButton",
+                  IDC_GO,
+                  {},
+                  Key::Left,
+                  IDC_C,
+                  {Clicked(IDC_C)},
+                  IDC_C},
+        ArrowCase{"AControlAloneInItsGroupKeepsTheFocus", IDC_BOLD, {}, Key::Down, IDC_BOLD, {}, IDC_A},
+        ArrowCase{"PushButtonsOfAGroupTakeTurns", IDOK, {}, Key::Right, IDCANCEL, {}, IDC_A},
+        ArrowCase{"AnEditKeepsTheArrows", IDC_NAME, {}, Key::Down, IDC_NAME, {}, IDC_A}),
+    [](const testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
+
+// In the form, the radio group holds an edit between its buttons: the arrows reach it too, and
+// it comes with its text selected, as the keyboard gives the focus.
+TEST_F(KeyboardTest, AnArrowIntoAnEditSelectsItsText)
 {
     TestDialog dialog;
     dialog.on_init = [](TestDialog& d) {
-        d.CheckDlgButton(IDC_D, 1);
-        return TRUE;
-    };
-    auto expect_only_checked = [](Operator& op, int id) {
-        for (int button : {IDC_A, IDC_B, IDC_C}) EXPECT_EQ(op.Checked(button), button == id) << button;
-        EXPECT_TRUE(op.Checked(IDC_D));  // another group
-        EXPECT_EQ(op.FocusId(), id);
+        d.SetDlgItemText(IDC_NUMBER, "42");
+        d.GotoDlgCtrl(d.GetDlgItem(IDC_B));
+        return FALSE;
     };
     testkit::Session session;
-    session.Then([](Operator& op) { op.PressKey(Key::Down); })
-        .Then([&](Operator& op) {
-            expect_only_checked(op, IDC_B);
-            op.PressKey(Key::Right);  // over the edit and nothing else in between
+    session.Then([](Operator& op) { op.PressKey(Key::Right); }).Then([](Operator& op) {
+        EXPECT_EQ(op.FocusId(), IDC_NUMBER);
+        EXPECT_EQ(op.Describe(IDC_NUMBER).selection_start, 0);
+        EXPECT_EQ(op.Describe(IDC_NUMBER).selection_end, 2);
+        op.PressKey(Key::Escape);
+    });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
+    EXPECT_THAT(dialog.events, ElementsAre("init", "OnCancel", "destroy shown"));
+}
+
+// Tab to an unchecked automatic radio button checks it and tells the dialog, as the arrows do; one
+// already checked is only focused.
+TEST_F(KeyboardTest, TabToAnAutomaticRadioButtonChecksIt)
+{
+    TestDialog dialog(IDD_KEYS);
+    StartKeysDialog(dialog, {IDC_NAME, {}});
+    testkit::Session session;
+    session.Then([](Operator& op) { op.PressKey(Key::Tab); })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_A);  // checked already
+            op.PressKey(Key::Tab);
         })
-        .Then([&](Operator& op) {
-            expect_only_checked(op, IDC_C);
-            op.PressKey(Key::Down);  // past the push button, back to the start
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_B);
+            EXPECT_EQ(CheckedOf(op, {IDC_A, IDC_B, IDC_C}), std::vector<int>{IDC_B});
+            op.PressKey(Key::Tab, true);
         })
-        .Then([&](Operator& op) {
-            expect_only_checked(op, IDC_A);
-            dialog.GetDlgItem(IDC_C)->EnableWindow(FALSE);
-            op.PressKey(Key::Up);
-        })
-        .Then([&](Operator& op) {
-            expect_only_checked(op, IDC_B);
+        .Then([](Operator& op) {
+            EXPECT_EQ(CheckedOf(op, {IDC_A, IDC_B, IDC_C}), std::vector<int>{IDC_A});
             op.PressKey(Key::Escape);
         });
     EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
-    EXPECT_THAT(dialog.events, ElementsAre("init", Clicked(IDC_B), Clicked(IDC_C), Clicked(IDC_A),
-                                           Clicked(IDC_B), "OnCancel", "destroy shown"));
+    EXPECT_THAT(dialog.events,
+                ElementsAre("init", Clicked(IDC_B), Clicked(IDC_A), "OnCancel", "destroy shown"));
 }
+
+struct MnemonicCase {
+    friend void PrintTo(const MnemonicCase& c, std::ostream* os) { *os << c.name; }
+    const char* name;
+    KeysStart start;
+    char32_t character;
+    bool alt;
+    int focus;
+    std::vector<std::string> clicked;
+    const char* name_text;  // the name field's text after the key
+};
+
+class MnemonicTest : public KeyboardTest, public testing::WithParamInterface<MnemonicCase> {};
+
+// A letter with Alt, or alone where the focus is not on an edit, goes to the control whose text
+// has "&" before it: a button is focused and clicked, a label hands the focus to the control after
+// it; a letter that several controls share only moves the focus on to the next of them.
+TEST_P(MnemonicTest, ALetterGoesToTheControlItMarks)
+{
+    const MnemonicCase& c = GetParam();
+    TestDialog dialog(IDD_KEYS);
+    StartKeysDialog(dialog, c.start);
+    testkit::Session session;
+    session.Then([&c](Operator& op) { op.PressCharacter(c.character, {.alt = c.alt}); })
+        .Then([&c](Operator& op) {
+            EXPECT_EQ(op.FocusId(), c.focus);
+            EXPECT_EQ(op.Text(IDC_NAME), c.name_text);
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
+    std::vector<std::string> expected = {"init"};
+    expected.insert(expected.end(), c.clicked.begin(), c.clicked.end());
+    expected.insert(expected.end(), {"OnCancel", "destroy shown"});
+    EXPECT_EQ(dialog.events, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MnemonicTest,
+    testing::Values(
+        MnemonicCase{
+            "AltLetterClicksARadioButton", {IDC_NAME, {}}, U'g', true, IDC_B, {Clicked(IDC_B)}, "abc"},
+        MnemonicCase{
+            "TheCaseOfTheLetterDoesNotMatter", {IDC_NAME, {}}, U'G', true, IDC_B, {Clicked(IDC_B)}, "abc"},
+        MnemonicCase{"ALetterAloneIsTypedIntoAnEdit", {IDC_NAME, {}}, U'g', false, IDC_NAME, {}, "g"},
+        MnemonicCase{
+            "ALetterAloneIsAMnemonicOffAnEdit", {IDC_A, {}}, U'g', false, IDC_B, {Clicked(IDC_B)}, "abc"},
+        MnemonicCase{"APushButtonIsClicked", {IDC_A, {}}, U'o', true, IDC_GO, {Clicked(IDC_GO)}, "abc"},
+        MnemonicCase{"ALabelHandsTheFocusToTheControlAfterIt", {IDC_A, {}}, U'n', true, IDC_NAME, {}, "abc"},
+        MnemonicCase{"ASharedLetterGoesToTheNextAfterTheFocus",
+                     {IDC_A, {}},
+                     U'b',
+                     true,
+                     IDC_C,
+                     {Clicked(IDC_C)},
+                     "abc"},
+        MnemonicCase{"ASharedLetterOnlyFocusesACheckBox", {IDC_C, {}}, U'b', true, IDC_BOLD, {}, "abc"},
+        MnemonicCase{"ADisabledControlHasNoMnemonic", {IDC_A, {IDC_B}}, U'g', true, IDC_A, {}, "abc"},
+        MnemonicCase{"ADoubledAmpersandIsNoMnemonic", {IDC_A, {}}, U'c', true, IDC_A, {}, "abc"},
+        MnemonicCase{"ALetterNoControlHasDoesNothing", {IDC_A, {}}, U'z', true, IDC_A, {}, "abc"}),
+    [](const testing::TestParamInfo<MnemonicCase>& info) { return info.param.name; });
 
 TEST_F(KeyboardTest, SpaceClicksTheFocusedButton)
 {
@@ -173,11 +326,23 @@ TEST_F(KeyboardTest, SpaceClicksTheFocusedButton)
     EXPECT_THAT(dialog.events, ElementsAre("init", Clicked(IDC_A), "OnCancel", "destroy shown"));
 }
 
+using Action = std::function<void(Operator&)>;
+
+Action Press(Key key, platform::input::Modifiers modifiers = {})
+{
+    return [key, modifiers](Operator& op) { op.PressKey(key, modifiers); };
+}
+
+Action Letter(char32_t letter, bool alt = false)
+{
+    return [letter, alt](Operator& op) { op.PressCharacter(letter, {.alt = alt}); };
+}
+
 struct BoxKeysCase {
     friend void PrintTo(const BoxKeysCase& c, std::ostream* os) { *os << c.name; }
     const char* name;
     UINT type;
-    std::vector<Key> keys;
+    std::vector<Action> keys;
     bool close_box;
     int answer;  // what the box answers; after the keys, a box still open is answered with IDNO
 };
@@ -192,7 +357,7 @@ TEST_P(MessageBoxKeysTest, MessageBoxesAnswerTheirKeysAsTheirStyleSays)
     dialog.on_click = [&](TestDialog&, int) { answer = AfxMessageBox("Question", c.type); };
     testkit::Session session;
     session.Then([](Operator& op) { op.Click(IDC_ASK); });
-    for (Key key : c.keys) session.Then([key](Operator& op) { op.PressKey(key); });
+    for (const Action& key : c.keys) session.Then(key);
     if (c.close_box) session.Then([](Operator& op) { op.CloseBox(); });
     session.Then([&](Operator& op) {
         if (op.MessageBox()) op.Answer(IDNO);
@@ -206,13 +371,31 @@ TEST_P(MessageBoxKeysTest, MessageBoxesAnswerTheirKeysAsTheirStyleSays)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MessageBoxKeysTest,
-    testing::Values(BoxKeysCase{"OkEscape", MB_OK, {Key::Escape}, false, IDOK},
-                    BoxKeysCase{"OkCloseBox", MB_OK | MB_ICONINFORMATION, {}, true, IDOK},
-                    BoxKeysCase{"OkCancelEscape", MB_OKCANCEL, {Key::Escape}, false, IDCANCEL},
-                    BoxKeysCase{"YesNoEscapeDoesNothing", MB_YESNO, {Key::Escape}, false, IDNO},
-                    BoxKeysCase{"YesNoEnterTakesTheFirst", MB_YESNO, {Key::Enter}, false, IDYES},
-                    BoxKeysCase{"YesNoTabThenEnter", MB_YESNO, {Key::Tab, Key::Enter}, false, IDNO},
-                    BoxKeysCase{"YesNoTabThenSpace", MB_YESNO, {Key::Tab, Key::Space}, false, IDNO}),
+    testing::Values(
+        BoxKeysCase{"OkEscape", MB_OK, {Press(Key::Escape)}, false, IDOK},
+        BoxKeysCase{"OkCloseBox", MB_OK | MB_ICONINFORMATION, {}, true, IDOK},
+        BoxKeysCase{"OkCancelEscape", MB_OKCANCEL, {Press(Key::Escape)}, false, IDCANCEL},
+        BoxKeysCase{"YesNoEscapeDoesNothing", MB_YESNO, {Press(Key::Escape)}, false, IDNO},
+        BoxKeysCase{"YesNoEnterTakesTheFirst", MB_YESNO, {Press(Key::Enter)}, false, IDYES},
+        BoxKeysCase{"YesNoTabThenEnter", MB_YESNO, {Press(Key::Tab), Press(Key::Enter)}, false, IDNO},
+        BoxKeysCase{"YesNoTabThenSpace", MB_YESNO, {Press(Key::Tab), Press(Key::Space)}, false, IDNO},
+        BoxKeysCase{"YesNoLetterY", MB_YESNO, {Letter(U'y')}, false, IDYES},
+        BoxKeysCase{"YesNoCapitalN", MB_YESNO | MB_DEFBUTTON2, {Letter(U'N')}, false, IDNO},
+        BoxKeysCase{"YesNoAltY", MB_YESNO | MB_DEFBUTTON2, {Letter(U'y', true)}, false, IDYES},
+        BoxKeysCase{"YesNoRightThenEnter", MB_YESNO, {Press(Key::Right), Press(Key::Enter)}, false, IDNO},
+        BoxKeysCase{
+            "OkCancelLeftWrapsToCancel", MB_OKCANCEL, {Press(Key::Left), Press(Key::Enter)}, false, IDCANCEL},
+        BoxKeysCase{"OkCancelHasNoLetters",
+                    MB_OKCANCEL,
+                    {Letter(U'o'), Letter(U'c'), Press(Key::Enter)},
+                    false,
+                    IDOK},
+        BoxKeysCase{"SecondButtonIsTheDefault", MB_YESNO | MB_DEFBUTTON2, {Press(Key::Enter)}, false, IDNO},
+        BoxKeysCase{"DefaultPastTheButtonsIsTheFirst",
+                    MB_OKCANCEL | MB_DEFBUTTON3,
+                    {Press(Key::Enter)},
+                    false,
+                    IDOK}),
     [](const testing::TestParamInfo<BoxKeysCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,6 +12,7 @@ BEGIN_MESSAGE_MAP(TestDialog, CDialog)
     ON_BN_CLICKED(IDC_E, OnClickE)
     ON_BN_CLICKED(IDC_ASK, OnClickAsk)
     ON_BN_CLICKED(IDC_GO, OnClickGo)
+    ON_BN_CLICKED(IDC_BOLD, OnClickBold)
 END_MESSAGE_MAP()
 // clang-format on
 

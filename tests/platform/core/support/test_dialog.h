@@ -43,6 +43,7 @@ protected:
     afx_msg void OnClickE() { Clicked(IDC_E); }
     afx_msg void OnClickAsk() { Clicked(IDC_ASK); }
     afx_msg void OnClickGo() { Clicked(IDC_GO); }
+    afx_msg void OnClickBold() { Clicked(IDC_BOLD); }
 
     DECLARE_MESSAGE_MAP()
 
