@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/styles.h"
 #include "controls/radio_group.h"
+#include "platform/styles.h"
 #include "text/utf8.h"
 #include "windows/window_manager.h"
 #include "windows/window_procs.h"
