@@ -7,6 +7,8 @@
 
 #include <nettest/resource.h>
 #include <nettest/string_ids.h>
+
+#include "dialog/dialog_life.h"
 #include "dialog/host_codes.h"
 #include "dialog/labels.h"
 #include "dialog/message_styles.h"
@@ -34,22 +36,32 @@ void ShowStationState(CWnd& indicator, std::uint16_t state)
 
 }  // namespace
 
-// Every timer message makes a tick, whatever its identifier.
+// Every timer message makes a tick, whatever its identifier. The tick's error message, or a host
+// that pumps messages while it reads, may see the dialog deleted.
 void GCNetNwTestDlg::OnTimer(UINT /*nIDEvent*/)
 {
     const ResourceContextGuard guard;
+    const nettest::LifeWatch life(this);
     DispMonitorData();
+    if (!life.Alive()) {
+        return;
+    }
     Default();
 }
 
 void GCNetNwTestDlg::DispMonitorData()
 {
     const ResourceContextGuard guard;
+    const nettest::LifeWatch life(this);
     KillTimer(nettest::kMonitorTimerId);
 
     // Zeroed so that a host that reports success without writing leaves nothing indeterminate.
     MonitorData snapshot{};
-    if (m_pCommManager->ReadMonitorData(&snapshot, nettest::kMonitorReadMode) != 0) {
+    const int read = m_pCommManager->ReadMonitorData(&snapshot, nettest::kMonitorReadMode);
+    if (!life.Alive()) {
+        return;
+    }
+    if (read != 0) {
         MonStop();
         return;
     }

@@ -4,6 +4,8 @@
 #include "nettest/dialog.h"
 
 #include <nettest/resource.h>
+
+#include "dialog/dialog_life.h"
 #include "module/resource_context.h"
 
 using nettest::ResourceContextGuard;
@@ -29,11 +31,14 @@ GCNetNwTestDlg::GCNetNwTestDlg(GCTravikCommManager_Abstruct* pCommManager, CWnd*
     m_strGroupNo = "1";
     m_bMonitoring = FALSE;
     m_pCommManager = pCommManager;
+    nettest::BeginLife(this);
 }
 
+// A handler still running in a nested loop learns from here on that the object is gone.
 GCNetNwTestDlg::~GCNetNwTestDlg()
 {
     const ResourceContextGuard guard;
+    nettest::EndLife(this);
 }
 
 void GCNetNwTestDlg::SetUnitNo(std::uint16_t wUnitNo)

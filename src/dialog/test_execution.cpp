@@ -10,6 +10,7 @@
 #include <nettest/string_ids.h>
 #include "dialog/decimal_text.h"
 #include "dialog/dialog_items.h"
+#include "dialog/dialog_life.h"
 #include "dialog/host_codes.h"
 #include "dialog/message_styles.h"
 #include "dialog/module_tables.h"
@@ -34,11 +35,15 @@ constexpr long kFirstGroup = 1;
 constexpr long kLastWideGroup = 32;
 constexpr long kLastNarrowGroup = 9;
 
-// Shows the rejection and, once it is closed, moves the focus to the field at fault.
+// Shows the rejection and, once it is closed, moves the focus to the field at fault, unless the
+// dialog was deleted while the message was open.
 int Reject(const CWnd& dialog, UINT message_id, int field_id)
 {
+    const nettest::LifeWatch life(&dialog);
     AfxMessageBox(message_id, nettest::kNoticeStyle);
-    nettest::FocusDialogItem(dialog, field_id);
+    if (life.Alive()) {
+        nettest::FocusDialogItem(dialog, field_id);
+    }
     return 0;
 }
 
@@ -90,9 +95,12 @@ int GCNetNwTestDlg::CheckDataGroup()
     return 1;
 }
 
+// Every message box here runs a nested loop in which the host may delete the dialog; after each,
+// the handler returns at once when it did.
 void GCNetNwTestDlg::OnNettestTestok()
 {
     const ResourceContextGuard guard;
+    const nettest::LifeWatch life(this);
     UpdateData(TRUE);
 
     // The checks pass only numbers of at most two digits, so they fit an int.
@@ -119,19 +127,25 @@ void GCNetNwTestDlg::OnNettestTestok()
         default:
             break;  // no target button checked: nothing to send
     }
-    if (!request) {
+    // A rejection's message was open in the checks: the dialog may be gone.
+    if (!request || !life.Alive()) {
         return;
     }
-    if (m_nOperation == nettest::kOperationForcedLinkStart &&
-        AfxMessageBox(IDS_NETTEST_CONFIRM_FORCED_START, nettest::kQuestionStyle) == IDNO) {
-        return;
+    if (m_nOperation == nettest::kOperationForcedLinkStart) {
+        const int answer = AfxMessageBox(IDS_NETTEST_CONFIRM_FORCED_START, nettest::kQuestionStyle);
+        if (!life.Alive() || answer == IDNO) {
+            return;
+        }
     }
 
     KillTimer(nettest::kMonitorTimerId);
     int result = 0;
     {
-        const nettest::WaitCursor wait(*this);
+        const nettest::WaitCursor wait(*this, life);
         result = m_pCommManager->ExecNetTest(request->target_kind, request->target_no, m_nOperation);
+    }
+    if (!life.Alive()) {
+        return;  // deleted by a host that ran a nested loop during the test
     }
     if (result != 0) {
         MonStop();  // the host's failure is not announced
@@ -140,6 +154,9 @@ void GCNetNwTestDlg::OnNettestTestok()
     AfxMessageBox(m_nOperation == nettest::kOperationLinkStop ? IDS_NETTEST_LINK_STOP_DONE
                                                               : IDS_NETTEST_LINK_START_DONE,
                   nettest::kNoticeStyle);
+    if (!life.Alive()) {
+        return;
+    }
 
     if (m_bMonitoring != FALSE) {
         SetTimer(nettest::kMonitorTimerId, nettest::kMonitorPeriodMs, nullptr);
