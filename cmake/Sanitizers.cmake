@@ -8,7 +8,10 @@ if(NETTEST_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Optimised a little, as the fuzzer's authors advise: unoptimised, the instrumented readers spend
+# most of their time in the instrumentation of their small inline helpers (a third of the speed).
 if(NETTEST_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()
