@@ -1,8 +1,10 @@
 // The dialog deleted by its host while one of its handlers waits in a nested loop: in each of its
 // own message boxes, and in a message box that the host opens from inside one of its calls. The
-// handler must not touch the deleted object (the address sanitizer sees it when it does): it
+// handler must not touch the deleted object (the sanitizers see it when it does): it
 // makes no further host call, and the resource context, the wait cursor, the windows and the
 // timer are as the host left them before it opened the dialog.
+#include <utility>
+
 #include <platform/message_box.h>
 #include <platform/module_state.h>
 
