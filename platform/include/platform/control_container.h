@@ -107,4 +107,8 @@ PLATFORM_API bool IsControlContainerEnabled();
 // The control hosted by a window, or nullptr for a window that hosts none.
 PLATFORM_API ContainedControl* ControlOf(HWND window);
 
+// Marks a control's window for repainting: what a control calls when a change of its own shows,
+// whoever made the change. Makes no window object; a handle that names no window is ignored.
+PLATFORM_API void InvalidateControlWindow(HWND window);
+
 }  // namespace platform

@@ -62,6 +62,11 @@ ContainedControl* ControlOf(HWND window)
     return record == nullptr ? nullptr : record->site.get();
 }
 
+void InvalidateControlWindow(HWND window)
+{
+    if (detail::WindowRecord* record = detail::FindRecord(window)) detail::Invalidate(*record);
+}
+
 namespace detail {
 
 std::unique_ptr<ContainedControl> MakeContainedControl(const std::string& class_id, HWND window,

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <platform/wnd.h>
-
 namespace platform::panel {
 namespace {
 
@@ -139,9 +137,7 @@ ControlAppearance PanelControl::Appearance() const
 
 void PanelControl::Invalidate() const
 {
-    if (CWnd* window = CWnd::FromHandle(window_)) {
-        window->Invalidate();
-    }
+    InvalidateControlWindow(window_);
 }
 
 }  // namespace platform::panel
