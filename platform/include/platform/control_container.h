@@ -93,6 +93,10 @@ public:
     virtual void SetProperty(DISPID id, const Variant& value) = 0;
     virtual Variant GetProperty(DISPID id) const = 0;
     virtual ControlAppearance Appearance() const = 0;
+    // Whether the control marks its window for repainting itself (InvalidateControlWindow)
+    // whenever a property set changes its look. The site then leaves a set that changed nothing
+    // unpainted; for any other control it marks the window after every property set.
+    virtual bool MarksOwnRepaints() const { return false; }
 };
 
 // Makes a control for `window` from its persisted state (empty when the dialog holds none).

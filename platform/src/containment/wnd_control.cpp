@@ -37,9 +37,8 @@ void SetControlProperty(HWND window, DISPID id, const platform::Variant& value)
     platform::detail::WindowRecord* record = platform::detail::FindRecord(window);
     if (record == nullptr || record->site == nullptr) return;
     record->site->SetProperty(id, value);
-    // The new value shows at the next repaint at the latest (at once after UpdateWindow). A control
-    // that marked its window itself has made this a test of one flag.
-    platform::detail::Invalidate(*record);
+    // The new value shows at the next repaint at the latest (at once after UpdateWindow).
+    if (!record->site->MarksOwnRepaints()) platform::detail::Invalidate(*record);
     platform::detail::NotifyChanged(*record, platform::WindowChange::Appearance);
 }
 

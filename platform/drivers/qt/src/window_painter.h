@@ -3,7 +3,7 @@
 // group box never hides the controls inside it).
 #pragma once
 
-#include <QRect>
+#include <QRegion>
 
 #include <platform/window_view.h>
 
@@ -13,8 +13,9 @@ class QWidget;
 
 namespace platform::qt {
 
-// `dirty` limits the work to the children that intersect it.
+// `dirty` limits the work to the children that intersect it: the rectangles of the controls that
+// changed, not the box around them all.
 void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
-                   const QRect& dirty);
+                   const QRegion& dirty);
 
 }  // namespace platform::qt
