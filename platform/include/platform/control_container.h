@@ -95,7 +95,7 @@ public:
     virtual ControlAppearance Appearance() const = 0;
     // Whether the control marks its window for repainting itself (InvalidateControlWindow)
     // whenever a property set changes its look. The site then leaves a set that changed nothing
-    // unpainted; for any other control it marks the window after every property set.
+    // alone; for any other control it marks the window, and tells the driver, after every set.
     virtual bool MarksOwnRepaints() const { return false; }
 };
 
@@ -111,8 +111,9 @@ PLATFORM_API bool IsControlContainerEnabled();
 // The control hosted by a window, or nullptr for a window that hosts none.
 PLATFORM_API ContainedControl* ControlOf(HWND window);
 
-// Marks a control's window for repainting: what a control calls when a change of its own shows,
-// whoever made the change. Makes no window object; a handle that names no window is ignored.
+// Marks a control's window for repainting and tells the driver that its appearance changed: what
+// a control calls when a change of its own shows, whoever made the change. Makes no window object;
+// a handle that names no window is ignored.
 PLATFORM_API void InvalidateControlWindow(HWND window);
 
 }  // namespace platform

@@ -64,7 +64,10 @@ ContainedControl* ControlOf(HWND window)
 
 void InvalidateControlWindow(HWND window)
 {
-    if (detail::WindowRecord* record = detail::FindRecord(window)) detail::Invalidate(*record);
+    detail::WindowRecord* record = detail::FindRecord(window);
+    if (record == nullptr) return;
+    detail::Invalidate(*record);
+    detail::NotifyChanged(*record, WindowChange::Appearance);
 }
 
 namespace detail {

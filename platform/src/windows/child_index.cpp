@@ -18,11 +18,37 @@ void ChildIndex::Add(int id, WindowRecord* child)
     Insert(id, child);
 }
 
-void ChildIndex::Rebuild(const std::vector<WindowRecord*>& children)
+void ChildIndex::Remove(const WindowRecord* child, const std::vector<WindowRecord*>& children)
 {
-    std::fill(slots_.begin(), slots_.end(), Slot{});
-    used_ = 0;
-    for (WindowRecord* child : children) Add(child->id, child);
+    if (slots_.empty()) return;
+    std::size_t slot = SlotOf(child->id);
+    while (slots_[slot].child != nullptr && slots_[slot].id != child->id) slot = (slot + 1) & mask_;
+    if (slots_[slot].child != child) return;  // not the one found for its id: nothing changes
+    // Children leave mostly from the front (a window's children are destroyed in creation order),
+    // so the next one of the same id is near.
+    const auto next = std::find_if(children.begin(), children.end(),
+                                   [child](const WindowRecord* other) { return other->id == child->id; });
+    if (next != children.end()) {
+        slots_[slot].child = *next;
+        return;
+    }
+    Erase(slot);
+}
+
+void ChildIndex::Erase(std::size_t slot)
+{
+    slots_[slot] = Slot{};
+    --used_;
+    for (std::size_t next = (slot + 1) & mask_; slots_[next].child != nullptr; next = (next + 1) & mask_) {
+        const std::size_t home = SlotOf(slots_[next].id);
+        // The entry may move into the hole when its home does not lie cyclically in (slot, next].
+        const bool home_after_hole =
+            slot <= next ? (home > slot && home <= next) : (home > slot || home <= next);
+        if (home_after_hole) continue;
+        slots_[slot] = slots_[next];
+        slots_[next] = Slot{};
+        slot = next;
+    }
 }
 
 void ChildIndex::Grow()

@@ -27,8 +27,9 @@ public:
     // Enters a child created after every child entered so far; an earlier child of the same id keeps
     // its place.
     void Add(int id, WindowRecord* child);
-    // Enters the children anew, in creation order (after a child left the window).
-    void Rebuild(const std::vector<WindowRecord*>& children);
+    // Takes a child that leaves the window out: the next child of its id in `children` (creation
+    // order, the leaving child already removed) is found from then on, or none.
+    void Remove(const WindowRecord* child, const std::vector<WindowRecord*>& children);
 
 private:
     struct Slot {
@@ -43,6 +44,9 @@ private:
     }
     void Grow();
     void Insert(int id, WindowRecord* child);
+    // Empties `slot`, moving later entries of its probe run back so that every entry stays
+    // reachable from its own slot.
+    void Erase(std::size_t slot);
 
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;

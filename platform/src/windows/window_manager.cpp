@@ -56,8 +56,7 @@ void Unlink(const WindowRecord& record)
     if (WindowRecord* parent = FindRecord(record.parent)) {
         std::erase(parent->children, record.handle);
         std::erase(parent->child_records, &record);
-        if (parent->child_by_id.Find(record.id) == &record)
-            parent->child_by_id.Rebuild(parent->child_records);
+        parent->child_by_id.Remove(&record, parent->child_records);
     } else {
         std::erase(Table().top_levels, record.handle);
     }

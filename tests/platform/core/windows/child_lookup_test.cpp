@@ -57,9 +57,11 @@ TEST_F(ChildLookupTest, AChildIsFoundByIdWhateverItsPlaceAndTheNextOfItsIdOnceIt
         made.shared[2]->DestroyWindow();
         EXPECT_EQ(dialog.GetDlgItem(kShared), nullptr);
 
-        made.own[10]->DestroyWindow();
-        EXPECT_EQ(dialog.GetDlgItem(kFirstOwn + 10), nullptr);
-        EXPECT_EQ(dialog.GetDlgItem(kFirstOwn + 11), made.own[11].get());
+        for (int i = 0; i < kMany; i += 3) made.own[i]->DestroyWindow();
+        for (int i = 0; i < kMany; ++i) {
+            CWnd* const expected = i % 3 == 0 ? nullptr : made.own[i].get();
+            ASSERT_EQ(dialog.GetDlgItem(kFirstOwn + i), expected) << "child " << i;
+        }
         EXPECT_EQ(platform::FindChild(dialog.m_hWnd, kFirstOwn + 299), made.own[299]->m_hWnd);
         op.PressKey(Key::Escape);
     });
