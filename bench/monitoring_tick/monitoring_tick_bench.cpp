@@ -11,15 +11,27 @@
 // TimerMessage: the timer message alone, sent straight to the dialog, without the loop's paint
 // and release; the difference to MonitoringTick is what the loop adds.
 //
-// Both report allocs_per_tick: heap allocations per tick, counted only while the tick runs.
-// The argument is the module's station type: 1 writes two labels per tick, 5 (remote master)
-// also writes the remote master status.
+// RawWork: what a tick must do, done on plain arrays: the baseline of MonitoringTick, whose
+// ratio to it the run prints at its end.
+//
+// TickScaling_Siblings / _Timers / _Windows: the tick with 43 to 4000 filler labels before the
+// 64 indicators (a dialog of this benchmark that ticks as the Network test dialog does), with 1 to
+// 1000 armed timers, and with 10 to 100000 other windows; flat is what they should be.
+//
+// DialogStartUp: from the factory call to the dialog's first idle moment.
+//
+// The tick benchmarks report allocs_per_tick: heap allocations per tick, counted only while the
+// tick runs. The argument station_type is the module's station type: 1 writes two labels per
+// tick, 5 (remote master) also writes the remote master status.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -35,6 +47,9 @@
 #include "allocation_counter.h"
 #include "bench_host.h"
 #include "headless_run.h"
+#include "ratio_reporter.h"
+#include "sibling_dialog.h"
+#include "tick_run.h"
 
 namespace {
 
@@ -44,6 +59,8 @@ constexpr UINT_PTR kMonitorTimer = 2;
 constexpr int kStations = 64;
 constexpr COLORREF kLinkingCyan = 0xFFFF00;
 constexpr COLORREF kStoppedRed = 0x0000FF;
+constexpr UINT_PTR kFirstOtherTimer = 100;  // timers of the scaling runs beside the monitoring timer
+constexpr UINT kHolderId = 9000;            // the hidden window that holds the scaling runs' windows
 
 // What a host sets up once per process before it runs the dialog.
 class HostProcess {
@@ -107,8 +124,7 @@ bool IndicatorsFollowTheHost(const CWnd& dialog, std::uint64_t reads)
     return true;
 }
 
-// Checks the dialog's last tick, then closes it as Esc does (monitoring stops first). Should the
-// loop go idle once more all the same, it ends the run directly.
+// Checks the dialog's last tick, then closes it as Esc does (monitoring stops first).
 void CheckAndClose(benchmark::State& state, GCNetNwTestDlg_Abstruct& dialog, const bench::BenchHost& host,
                    std::uint64_t ticks, bool& closed)
 {
@@ -141,44 +157,142 @@ void RunDialog(benchmark::State& state, GCNetNwTestDlg_Abstruct& dialog)
     }
 }
 
-void BM_MonitoringTick(benchmark::State& state)
+bench::TickChecks ChecksOf(const bench::BenchHost& host, const CWnd& dialog,
+                           std::function<void()> prepare = {})
+{
+    return bench::TickChecks{
+        [&host] { return host.reads(); },
+        [&dialog](std::uint64_t reads) { return IndicatorsFollowTheHost(dialog, reads); },
+        std::move(prepare)};
+}
+
+// The real dialog's tick; `prepare` runs in its loop before the first measured tick.
+void MeasureRealTicks(benchmark::State& state, std::uint16_t station_type,
+                      const std::function<void(CWnd&)>& prepare)
 {
     bench::HeadlessRun run;
-    bench::BenchHost host(static_cast<std::uint16_t>(state.range(0)));
+    bench::BenchHost host(station_type);
     const std::unique_ptr<GCNetNwTestDlg_Abstruct> dialog = host_process->MakeDialog(host);
     if (!dialog) {
         state.SkipWithError("the component made no dialog");
         return;
     }
+    CWnd& window = *dialog;
+    bench::MeasureTicks(state, run, *dialog,
+                        ChecksOf(host, window, prepare ? [&] { prepare(window); } : std::function<void()>{}));
+}
+
+void BM_MonitoringTick(benchmark::State& state)
+{
+    MeasureRealTicks(state, static_cast<std::uint16_t>(state.range(0)), {});
+}
+
+// The work a tick must do, on plain arrays: copy the snapshot, store the 64 fore and back colours
+// and write the three labels (the remote master's only for station type 5) from texts at hand.
+void BM_RawWork(benchmark::State& state)
+{
+    const bench::BenchHost host(static_cast<std::uint16_t>(state.range(0)));
+    const bool remote_master = state.range(0) == 5;
+    MonitorData snapshots[2]{};
+    for (int phase = 0; phase < 2; ++phase) {
+        snapshots[phase].hostLinkState = 1;
+        for (int station = 0; station < kStations; ++station) {
+            snapshots[phase].stationState[station] = static_cast<std::uint16_t>((station + phase) % 2);
+        }
+    }
+    const std::string host_texts[2] = {"Not linking", "Linking..."};
+    const std::string remote_texts[4] = {"Remote master: running", "Remote master: standby",
+                                         "Remote master: stopped", "Remote master: error"};
+    const std::string monitoring = "Monitoring";
+    struct Screen {
+        COLORREF fore[kStations];
+        COLORREF back[kStations];
+        std::string host_status;
+        std::string remote_status;
+        std::string monitor_status;
+    } screen{};
+    screen.host_status.reserve(64);
+    screen.remote_status.reserve(64);
+    screen.monitor_status.reserve(64);
+    std::uint64_t reads = 0;
     bench::AllocationCounter::Reset();
-    std::uint64_t ticks = 0;  // delivered and completed
-    bool started = false;
-    bool closed = false;
-    run.driver.SetIdleHandler([&](std::optional<platform::Milliseconds> deadline) {
-        bench::AllocationCounter::Stop();
-        if (closed) {
-            CheckAndClose(state, *dialog, host, ticks, closed);
-            return;
+    bench::AllocationCounter::Start();
+    for (auto _ : state) {
+        MonitorData snapshot;
+        std::memcpy(&snapshot, &snapshots[reads++ % 2], sizeof snapshot);
+        benchmark::DoNotOptimize(&snapshot);
+        screen.host_status.assign(host_texts[snapshot.hostLinkState == 1 ? 1 : 0]);
+        for (int station = 0; station < kStations; ++station) {
+            screen.fore[station] = 0x000000;
+            if (snapshot.stationState[station] == 0) screen.back[station] = kLinkingCyan;
+            if (snapshot.stationState[station] == 1) screen.back[station] = kStoppedRed;
         }
-        if (started) {
-            ++ticks;
-        }
-        if (host.reads() != ticks) {
-            state.SkipWithError("an iteration did not make exactly one tick");
-        } else if (!deadline) {
-            state.SkipWithError("the monitoring timer is not armed");
-        }
-        if (state.error_occurred() || !state.KeepRunning()) {
-            CheckAndClose(state, *dialog, host, ticks, closed);
-            return;
-        }
-        started = true;
-        run.clock.AdvanceTo(*deadline);
-        bench::AllocationCounter::Start();
-    });
-    RunDialog(state, *dialog);
+        if (remote_master) screen.remote_status.assign(remote_texts[snapshot.remoteMasterState % 4]);
+        screen.monitor_status.assign(monitoring);
+        benchmark::DoNotOptimize(&screen);
+        benchmark::ClobberMemory();
+    }
     bench::AllocationCounter::Stop();
     ReportAllocations(state);
+}
+
+// The tick with N filler labels before the 64 panels (43 as in the Network test dialog).
+void BM_TickScaling_Siblings(benchmark::State& state)
+{
+    bench::HeadlessRun run;
+    bench::BenchHost host(1);
+    bench::SiblingDialog dialog(static_cast<int>(state.range(0)), host, 1);
+    bench::MeasureTicks(state, run, dialog, ChecksOf(host, dialog));
+}
+
+// The real tick with N armed timers: the monitoring timer and N - 1 others of the dialog that
+// fall due long after the run.
+void BM_TickScaling_Timers(benchmark::State& state)
+{
+    const auto others = static_cast<UINT_PTR>(state.range(0) - 1);
+    MeasureRealTicks(state, 1, [others](CWnd& dialog) {
+        constexpr UINT kFarAway = 0x7FFFFFFF;  // about 24 days of virtual time
+        for (UINT_PTR id = 0; id < others; ++id) dialog.SetTimer(kFirstOtherTimer + id, kFarAway, nullptr);
+    });
+}
+
+// The real tick with N other windows: hidden labels in a hidden holder inside the dialog.
+void BM_TickScaling_Windows(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<std::unique_ptr<CWnd>> windows;
+    MeasureRealTicks(state, 1, [&windows, count](CWnd& dialog) {
+        windows.reserve(count + 1);
+        const RECT place{0, 0, 1, 1};
+        auto& holder = windows.emplace_back(std::make_unique<CWnd>());
+        holder->Create("STATIC", "", WS_CHILD, place, &dialog, kHolderId);
+        for (std::size_t i = 0; i < count; ++i) {
+            windows.emplace_back(std::make_unique<CWnd>())
+                ->Create("STATIC", "", WS_CHILD | WS_VISIBLE, place, holder.get(), 1);
+        }
+    });
+}
+
+// From the factory call to the dialog's first idle moment: built, initialised, shown and painted.
+void BM_DialogStartUp(benchmark::State& state)
+{
+    bench::HeadlessRun run;
+    bench::BenchHost host(1);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::unique_ptr<GCNetNwTestDlg_Abstruct> dialog = host_process->MakeDialog(host);
+        if (!dialog) {
+            state.SkipWithError("the component made no dialog");
+            return;
+        }
+        run.driver.SetIdleHandler([&](std::optional<platform::Milliseconds>) {
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            dialog->EndDialog(IDCANCEL);
+        });
+        RunDialog(state, *dialog);
+    }
+    run.driver.SetIdleHandler({});
 }
 
 void BM_TimerMessage(benchmark::State& state)
@@ -212,7 +326,12 @@ void BM_TimerMessage(benchmark::State& state)
 }
 
 BENCHMARK(BM_MonitoringTick)->ArgName("station_type")->Arg(1)->Arg(5);
+BENCHMARK(BM_RawWork)->ArgName("station_type")->Arg(1)->Arg(5);
 BENCHMARK(BM_TimerMessage)->ArgName("station_type")->Arg(1)->Arg(5);
+BENCHMARK(BM_TickScaling_Siblings)->ArgName("siblings")->Arg(43)->Arg(200)->Arg(1000)->Arg(4000);
+BENCHMARK(BM_TickScaling_Timers)->ArgName("timers")->Arg(1)->Arg(100)->Arg(1000);
+BENCHMARK(BM_TickScaling_Windows)->ArgName("windows")->Arg(10)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_DialogStartUp)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -225,7 +344,17 @@ int main(int argc, char** argv)
     try {
         const HostProcess process;
         host_process = &process;
-        benchmark::RunSpecifiedBenchmarks();
+        bench::RunWithRatios({
+            {"tick / raw work, station type 1", "BM_MonitoringTick/station_type:1",
+             "BM_RawWork/station_type:1"},
+            {"tick / raw work, station type 5", "BM_MonitoringTick/station_type:5",
+             "BM_RawWork/station_type:5"},
+            {"4000 / 43 siblings", "BM_TickScaling_Siblings/siblings:4000",
+             "BM_TickScaling_Siblings/siblings:43"},
+            {"1000 / 1 timers", "BM_TickScaling_Timers/timers:1000", "BM_TickScaling_Timers/timers:1"},
+            {"100000 / 10 windows", "BM_TickScaling_Windows/windows:100000",
+             "BM_TickScaling_Windows/windows:10"},
+        });
         host_process = nullptr;
     } catch (const platform::ModuleError& error) {
         std::fprintf(stderr, "monitoring_tick_bench: %s\n", error.what());

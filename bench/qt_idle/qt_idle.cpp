@@ -1,142 +1,94 @@
-// How much processor time a window shown by the Qt driver costs while it waits.
+// How much processor time the Network test dialog costs on the Qt driver while it monitors,
+// beside a bare Qt program with as many widgets that recolours 66 labels once a second.
 //
-//     qt_idle [seconds] [--quiet-timer]
+//     qt_idle [rounds] [seconds]
 //
-// Runs a dialog for the given number of seconds (default 10) on the real clock. By default a
-// one-second timer recolours an indicator and rewrites a label, as a monitoring tick does; with
-// --quiet-timer the only timer is the one that ends the run, so the loop does nothing but wait.
-// Prints the process's processor time (user and system, from getrusage) per second, measured from
-// the end of the first second (the window is built and painted by then) to the end of the run.
-// Needs a display, or QT_QPA_PLATFORM=offscreen.
-
-#include <sys/resource.h>
-
+// Our window is nettest-host on its built-in simulated network, run as a person runs it, with
+// the Qt driver. Each round runs it and then the bare program in a child process, and reads the
+// child's processor time (all its threads, from the scheduler's account) 2 seconds after its
+// start, once it is built and shown, and again `seconds` later (default 8); the difference per
+// second is its cost of running. Prints each round, the medians of `rounds` rounds (default 3)
+// and the ratio of our window's median to the bare program's. Needs a display, or
+// QT_QPA_PLATFORM=offscreen.
+//
+//     qt_idle --bare seconds
+//
+// runs the bare program alone.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
-#include <panel/registration.h>
-#include <platform/app.h>
-#include <platform/control_container.h>
-#include <platform/dialog.h>
-#include <platform/driver.h>
-#include <platform/styles.h>
 #include <qtdriver/qt_driver.h>
 
-#include "qt_idle_ids.h"
+#include "child_run.h"
+#include "windows.h"
 
 namespace {
 
-constexpr UINT_PTR kTickTimer = 1;
-constexpr UINT_PTR kStartTimer = 2;
-constexpr UINT_PTR kEndTimer = 3;
+constexpr int kDefaultRounds = 3;
+constexpr int kDefaultSeconds = 8;
+constexpr int kSettleSeconds = 2;  // start-up, before the measured part
+constexpr int kCloseSeconds = 2;   // after it, before the child closes by itself
 
-double ProcessorSeconds()
+// Processor milliseconds per second of the child's running, between its settling and its close;
+// negative when it did not run to the end.
+double RunningCost(const std::string& program, const std::vector<std::string>& arguments, int seconds)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    bench::RunningChild child(program, arguments);
+    std::this_thread::sleep_for(std::chrono::seconds(kSettleSeconds));
+    const double start = child.ProcessorSeconds();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double end = child.ProcessorSeconds();
+    if (!child.Wait() || start < 0 || end < start) return -1;
+    return (end - start) * 1e3 / seconds;
 }
 
-struct Sample {
-    double processor = 0;
-    std::chrono::steady_clock::time_point wall;
-    static Sample Now() { return {ProcessorSeconds(), std::chrono::steady_clock::now()}; }
-};
-
-class IdleDialog : public CDialog {
-public:
-    IdleDialog(int seconds, bool ticking) : CDialog(IDD_IDLE), seconds_(seconds), ticking_(ticking) {}
-
-    int ticks = 0;
-    Sample start;
-    Sample end;
-
-protected:
-    BOOL OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        if (ticking_) SetTimer(kTickTimer, 1000, nullptr);
-        SetTimer(kStartTimer, 1000, nullptr);
-        SetTimer(kEndTimer, static_cast<UINT>(seconds_) * 1000, nullptr);
-        return TRUE;
-    }
-
-    afx_msg void OnTimer(UINT nIDEvent)
-    {
-        if (nIDEvent == kStartTimer) {
-            KillTimer(kStartTimer);
-            start = Sample::Now();
-            return;
-        }
-        if (nIDEvent == kEndTimer) {
-            end = Sample::Now();
-            EndDialog(IDOK);
-            return;
-        }
-        ++ticks;
-        CString text;
-        text.Format("%d", ticks);
-        SetDlgItemText(IDC_IDLE_TICKS, text);
-        GetDlgItem(IDC_IDLE_LAMP)->SetProperty(DISPID_BACKCOLOR, VT_I4, ticks % 2 == 0 ? 0xFFFF00 : 0x0000FF);
-    }
-
-    DECLARE_MESSAGE_MAP()
-
-private:
-    int seconds_;
-    bool ticking_;
-};
-
-BEGIN_MESSAGE_MAP(IdleDialog, CDialog)
-ON_WM_TIMER()
-END_MESSAGE_MAP()
+int Usage(const char* self)
+{
+    std::fprintf(stderr, "usage: %s [rounds] [seconds] | --bare seconds\n", self);
+    return 2;
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    int seconds = 10;  // at least 2: the first second is not measured
-    bool ticking = true;
-    for (int index = 1; index < argc; ++index) {
-        if (std::strcmp(argv[index], "--quiet-timer") == 0) {
-            ticking = false;
-        } else if (const int value = std::atoi(argv[index]); value > 1) {
-            seconds = value;
-        } else {
-            std::fprintf(stderr, "usage: %s [seconds, 2 or more] [--quiet-timer]\n", argv[0]);
-            return 2;
-        }
-    }
     if (!platform::QtDisplayAvailable()) {
         std::fprintf(stderr, "no display: set DISPLAY or QT_QPA_PLATFORM=offscreen\n");
         return 2;
     }
-
-    std::unique_ptr<platform::QtDriver> driver = platform::MakeQtDriver(argc, argv);
-    std::optional<platform::ScopedDriver> installed(std::in_place, *driver);
-    CWinApp application;
-    AfxEnableControlContainer();
-    platform::panel::RegisterPanelControl();
-
-    IdleDialog dialog(seconds, ticking);
-    const int result = dialog.DoModal();
-    installed.reset();
-    const double processor = dialog.end.processor - dialog.start.processor;
-    const std::chrono::duration<double> wall = dialog.end.wall - dialog.start.wall;
-
-    if (result != IDOK) {
-        std::fprintf(stderr, "the dialog did not run (DoModal answered %d)\n", result);
-        return 1;
+    if (argc == 3 && std::strcmp(argv[1], "--bare") == 0) {
+        const int seconds = std::atoi(argv[2]);
+        if (seconds < 1) return Usage(argv[0]);
+        int bare_argc = 1;
+        return bench::RunBareWindow(bare_argc, argv, seconds);
     }
-    std::printf("%s: %d ticks; measured %.2f s: processor time %.2f ms in all, %.3f ms per second\n",
-                ticking ? "ticking" : "quiet", dialog.ticks, wall.count(), processor * 1e3,
-                processor * 1e3 / wall.count());
+    const int rounds = argc > 1 ? std::atoi(argv[1]) : kDefaultRounds;
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : kDefaultSeconds;
+    if (argc > 3 || rounds < 1 || seconds < 1) return Usage(argv[0]);
+
+    const std::string lifetime = std::to_string(kSettleSeconds + seconds + kCloseSeconds);
+    std::vector<double> our_costs;
+    std::vector<double> bare_costs;
+    for (int round = 1; round <= rounds; ++round) {
+        our_costs.push_back(
+            RunningCost(BENCH_NETTEST_HOST_PATH, {"--driver", "qt", "--time-limit", lifetime}, seconds));
+        bare_costs.push_back(RunningCost(argv[0], {"--bare", lifetime}, seconds));
+        std::printf("round %d: our window %.3f ms/s, bare Qt %.3f ms/s\n", round, our_costs.back(),
+                    bare_costs.back());
+        std::fflush(stdout);
+        if (our_costs.back() < 0 || bare_costs.back() < 0) {
+            std::fprintf(stderr, "a run did not succeed\n");
+            return 1;
+        }
+    }
+    const double our_median = bench::Median(our_costs);
+    const double bare_median = bench::Median(bare_costs);
+    std::printf("median: our window %.3f ms/s, bare Qt %.3f ms/s\nratio our window / bare Qt: %.3f\n",
+                our_median, bare_median, bare_median > 0 ? our_median / bare_median : 0.0);
     return 0;
 }

@@ -93,6 +93,10 @@ public:
     virtual void SetProperty(DISPID id, const Variant& value) = 0;
     virtual Variant GetProperty(DISPID id) const = 0;
     virtual ControlAppearance Appearance() const = 0;
+    // Whether the control marks its window for repainting itself (InvalidateControlWindow)
+    // whenever a property set changes its look. The site then leaves a set that changed nothing
+    // alone; for any other control it marks the window, and tells the driver, after every set.
+    virtual bool MarksOwnRepaints() const { return false; }
 };
 
 // Makes a control for `window` from its persisted state (empty when the dialog holds none).
@@ -106,5 +110,10 @@ PLATFORM_API bool IsControlContainerEnabled();
 
 // The control hosted by a window, or nullptr for a window that hosts none.
 PLATFORM_API ContainedControl* ControlOf(HWND window);
+
+// Marks a control's window for repainting and tells the driver that its appearance changed: what
+// a control calls when a change of its own shows, whoever made the change. Makes no window object;
+// a handle that names no window is ignored.
+PLATFORM_API void InvalidateControlWindow(HWND window);
 
 }  // namespace platform

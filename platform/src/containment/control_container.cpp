@@ -62,6 +62,14 @@ ContainedControl* ControlOf(HWND window)
     return record == nullptr ? nullptr : record->site.get();
 }
 
+void InvalidateControlWindow(HWND window)
+{
+    detail::WindowRecord* record = detail::FindRecord(window);
+    if (record == nullptr) return;
+    detail::Invalidate(*record);
+    detail::NotifyChanged(*record, WindowChange::Appearance);
+}
+
 namespace detail {
 
 std::unique_ptr<ContainedControl> MakeContainedControl(const std::string& class_id, HWND window,

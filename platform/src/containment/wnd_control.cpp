@@ -37,7 +37,9 @@ void SetControlProperty(HWND window, DISPID id, const platform::Variant& value)
     platform::detail::WindowRecord* record = platform::detail::FindRecord(window);
     if (record == nullptr || record->site == nullptr) return;
     record->site->SetProperty(id, value);
-    // The new value shows at the next repaint at the latest (at once after UpdateWindow).
+    // The new value shows at the next repaint at the latest (at once after UpdateWindow). A control
+    // that marks its window itself has done so, and told the driver, if its look changed.
+    if (record->site->MarksOwnRepaints()) return;
     platform::detail::Invalidate(*record);
     platform::detail::NotifyChanged(*record, platform::WindowChange::Appearance);
 }

@@ -51,6 +51,7 @@ LoadedModule::LoadedModule(std::string path, void* handle) : path_(std::move(pat
         } catch (const ResourceFormatError& error) {
             throw ModuleError(path_ + ": the module's resources are malformed: " + error.what());
         }
+        strings_ = DecodedStrings(resources_);
     }
     entry_ = AsFunction<ModuleEntry>(FindSymbol("DllMain"));
 }

@@ -120,6 +120,14 @@ const ResourceTable* detail::LoadedResources(HINSTANCE module)
     return IsLoadedModule(module) ? &module->resources() : nullptr;
 }
 
+const detail::DecodedStrings* detail::LoadedStrings(HINSTANCE module)
+{
+    Registry& registry = TheRegistry();
+    std::lock_guard lock(registry.mutex);
+    // Every module the registry knows, the executable included, was opened as a LoadedModule.
+    return IsLoadedModule(module) ? &static_cast<const LoadedModule*>(module)->strings() : nullptr;
+}
+
 void* detail::FindSymbolOfLoadedModule(HINSTANCE module, const char* name)
 {
     Registry& registry = TheRegistry();

@@ -6,28 +6,29 @@
 #include "modules/module_registry.h"
 #include "platform/extension_module.h"
 #include "platform/module_state.h"
-#include "resources/string_block.h"
+#include "resources/decoded_strings.h"
 
 namespace platform {
 
 namespace {
 
 constexpr UINT kLargestId = 0xFFFF;
-constexpr UINT kStringsPerBlock = 16;
 
-// Calls `visit(module, resources)` for each loaded module on the path until it answers true.
-template <class Visit>
-bool WalkPath(Visit visit)
+// Calls `visit(module, what(module))` for each loaded module on the path until it answers true;
+// `what` reads one part of a module (its resources, its decoded strings), or null for a handle
+// that names no loaded module.
+template <class Read, class Visit>
+bool WalkPath(Read what, Visit visit)
 {
     const AFX_MODULE_STATE* state = AfxGetModuleState();
     const HINSTANCE current = state->m_hCurrentResourceHandle;
-    if (const ResourceTable* resources = detail::LoadedResources(current)) {
-        if (visit(current, *resources)) return true;
+    if (const auto* part = what(current)) {
+        if (visit(current, *part)) return true;
     }
     for (const CDynLinkLibrary* library : state->m_libraryList) {
         if (library->m_hResource == current) continue;  // already searched
-        if (const ResourceTable* resources = detail::LoadedResources(library->m_hResource)) {
-            if (visit(library->m_hResource, *resources)) return true;
+        if (const auto* part = what(library->m_hResource)) {
+            if (visit(library->m_hResource, *part)) return true;
         }
     }
     return false;
@@ -39,7 +40,7 @@ std::optional<FoundResource> FindResourceOnPath(WORD type, UINT id)
 {
     if (id > kLargestId) return std::nullopt;
     std::optional<FoundResource> found;
-    WalkPath([&](HINSTANCE module, const ResourceTable& resources) {
+    WalkPath(detail::LoadedResources, [&](HINSTANCE module, const ResourceTable& resources) {
         if (const Resource* resource = resources.Find(type, static_cast<WORD>(id)))
             found = FoundResource{module, resource};
         return found.has_value();
@@ -49,22 +50,21 @@ std::optional<FoundResource> FindResourceOnPath(WORD type, UINT id)
 
 bool LoadStringOnPath(UINT id, std::string& out)
 {
-    out.clear();
-    if (id > kLargestId) return false;
-    const auto block_id = static_cast<WORD>(id / kStringsPerBlock + 1);
-    const unsigned index = id % kStringsPerBlock;
-    const bool found = WalkPath([&](HINSTANCE, const ResourceTable& resources) {
-        const Resource* block = resources.Find(RT_STRING, block_id);
-        if (block == nullptr) return false;
-        try {
-            detail::StringFromBlock(block->data, index, out);
-        } catch (const ResourceFormatError&) {
-            return false;  // a damaged block holds no text; the next module may
-        }
-        return !out.empty();
+    if (id > kLargestId) {
+        out.clear();
+        return false;
+    }
+    const std::string* text = nullptr;
+    WalkPath(detail::LoadedStrings, [&](HINSTANCE, const detail::DecodedStrings& strings) {
+        text = strings.Find(id);
+        return text != nullptr;
     });
-    if (!found) out.clear();
-    return found;
+    if (text == nullptr) {
+        out.clear();
+        return false;
+    }
+    out.assign(*text);  // in place: a label loaded every second keeps its storage
+    return true;
 }
 
 }  // namespace platform

@@ -10,39 +10,42 @@ namespace platform::detail {
 namespace {
 
 struct LiveObject {
-    std::unique_ptr<CWnd> object;
+    CWnd* object;
     int run_level;  // the run that was innermost when it was made
 };
 
+// Every object ever made stays in `made`; the live ones are listed with their run, the others
+// wait in `spare`. The lists keep their storage, so a tick that reaches the same controls every
+// second neither allocates nor frees.
 struct TemporaryObjects {
+    std::vector<std::unique_ptr<CWnd>> made;
     std::vector<LiveObject> live;
-    std::vector<std::unique_ptr<CWnd>> spare;
+    std::vector<CWnd*> spare;
     int run_level = 0;
 };
 
+// Left alive at exit on purpose, as the window records are.
 TemporaryObjects& Objects()
 {
     static auto* objects = new TemporaryObjects;
     return *objects;
 }
 
-std::unique_ptr<CWnd> TakeSpareOrNew()
+CWnd* TakeSpareOrNew(TemporaryObjects& objects)
 {
-    auto& spare = Objects().spare;
-    if (spare.empty()) return std::make_unique<CWnd>();
-    std::unique_ptr<CWnd> object = std::move(spare.back());
-    spare.pop_back();
+    if (objects.spare.empty()) return objects.made.emplace_back(std::make_unique<CWnd>()).get();
+    CWnd* object = objects.spare.back();
+    objects.spare.pop_back();
     return object;
 }
 
-void Retire(LiveObject& entry)
+void Retire(TemporaryObjects& objects, CWnd& object)
 {
-    CWnd& object = *entry.object;
     if (WindowRecord* record = FindRecord(object.m_hWnd); record != nullptr && record->temporary == &object) {
         record->temporary = nullptr;
     }
     object.m_hWnd = nullptr;
-    Objects().spare.push_back(std::move(entry.object));
+    objects.spare.push_back(&object);
 }
 
 }  // namespace
@@ -63,27 +66,27 @@ int ModalRunLevel()
 CWnd* TemporaryObjectFor(WindowRecord& record)
 {
     if (record.temporary != nullptr) return record.temporary;
-    std::unique_ptr<CWnd> object = TakeSpareOrNew();
-    object->m_hWnd = record.handle;
-    CWnd* const made = object.get();
-    Objects().live.push_back(LiveObject{std::move(object), ModalRunLevel()});
-    record.temporary = made;  // only once the list owns it
+    TemporaryObjects& objects = Objects();
+    CWnd* const made = TakeSpareOrNew(objects);
+    made->m_hWnd = record.handle;
+    objects.live.push_back(LiveObject{made, objects.run_level});
+    record.temporary = made;
     return made;
 }
 
 void ReleaseTemporaryObjects(int run_level)
 {
-    auto& live = Objects().live;
+    TemporaryObjects& objects = Objects();
+    auto& live = objects.live;
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < live.size(); ++i) {
-        if (live[i].run_level >= run_level) {
-            Retire(live[i]);
+    for (const LiveObject& entry : live) {
+        if (entry.run_level >= run_level) {
+            Retire(objects, *entry.object);
         } else {
-            if (kept != i) live[kept] = std::move(live[i]);
-            ++kept;
+            live[kept++] = entry;
         }
     }
-    live.erase(live.begin() + static_cast<std::ptrdiff_t>(kept), live.end());
+    live.resize(kept);
 }
 
 int LiveTemporaryObjects()

@@ -35,6 +35,9 @@ private:
 int ModalRunLevel();
 
 CWnd* TemporaryObjectFor(WindowRecord& record);
+// What FromHandle answers for a window whose record is at hand: its attached object, else a
+// temporary one.
+CWnd* ObjectFor(WindowRecord& record);
 // Releases the objects made while runs of this level or deeper were innermost.
 void ReleaseTemporaryObjects(int run_level);
 int LiveTemporaryObjects();

@@ -1,27 +1,27 @@
 // Windows: the window manager's records and tree, the focus, painting, and CWnd over them.
 //
-// The window manager's records: one table keyed by handle, the list of top-level windows in
-// creation order, the windows waiting to be painted and the keyboard focus.
+// The window manager's records: one table indexed by handle number, the list of top-level windows
+// in creation order, the windows waiting to be painted and the keyboard focus.
 #include "windows/window_manager.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <unordered_map>
 
 #include "messages/dispatch.h"
 #include "messages/timers.h"
 #include "platform/wnd.h"
 
 namespace platform::detail {
+
+constinit RecordSlots record_slots;
+
 namespace {
 
 struct WindowTable {
-    std::unordered_map<HWND, std::unique_ptr<WindowRecord>> records;
+    std::vector<std::unique_ptr<WindowRecord>> records;  // by slot: see FindRecord
     std::vector<HWND> top_levels;
     std::vector<HWND> waiting_for_paint;
     std::vector<HWND> paint_batch;
     HWND focus = nullptr;
-    std::uintptr_t last_handle = 0x1000;
 };
 
 // Left alive at exit on purpose: no window outlives the program, and drivers or controls of other
@@ -32,12 +32,23 @@ WindowTable& Table()
     return *table;
 }
 
-HWND NewHandle()
+// Enters the record into a new slot, which names its handle: an opaque number, never
+// dereferenced; counting up means a handle is never reused.
+WindowRecord& Enter(std::unique_ptr<WindowRecord> record)
 {
-    // An opaque number, never dereferenced; counting up means a handle is never reused.
-    Table().last_handle += 0x10;
+    auto& records = Table().records;
     // NOLINTNEXTLINE(performance-no-int-to-ptr): a name, not an address
-    return reinterpret_cast<HWND>(Table().last_handle);
+    record->handle = reinterpret_cast<HWND>(kFirstHandle + kHandleStep * records.size());
+    records.push_back(std::move(record));
+    record_slots = RecordSlots{records.data(), records.size()};
+    return *records.back();
+}
+
+// Removes the record from its slot (destroying it); the slot stays empty for good.
+void Remove(HWND window)
+{
+    const auto number = reinterpret_cast<std::uintptr_t>(window);
+    Table().records[(number - kFirstHandle) / kHandleStep].reset();
 }
 
 void Unlink(const WindowRecord& record)
@@ -45,6 +56,7 @@ void Unlink(const WindowRecord& record)
     if (WindowRecord* parent = FindRecord(record.parent)) {
         std::erase(parent->children, record.handle);
         std::erase(parent->child_records, &record);
+        parent->child_by_id.Remove(&record, parent->child_records);
     } else {
         std::erase(Table().top_levels, record.handle);
     }
@@ -89,24 +101,16 @@ struct NcDestroyCaller : CWnd {
 
 }  // namespace
 
-WindowRecord* FindRecord(HWND window)
-{
-    if (window == nullptr) return nullptr;
-    auto found = Table().records.find(window);
-    return found == Table().records.end() ? nullptr : found->second.get();
-}
-
 WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(WindowRecord&)>& prepare)
 {
     auto record = std::make_unique<WindowRecord>(std::move(prototype));
-    record->handle = NewHandle();
     record->paint_count = 0;
     record->dirty = false;
-    WindowRecord& entered = *record;
-    Table().records.emplace(entered.handle, std::move(record));
+    WindowRecord& entered = Enter(std::move(record));
     if (WindowRecord* parent = FindRecord(entered.parent)) {
         parent->children.push_back(entered.handle);
         parent->child_records.push_back(&entered);
+        parent->child_by_id.Add(entered.id, &entered);
     } else {
         entered.parent = nullptr;
         Table().top_levels.push_back(entered.handle);
@@ -117,7 +121,7 @@ WindowRecord& CreateRecord(WindowRecord prototype, const std::function<void(Wind
         } catch (...) {
             const HWND handle = entered.handle;
             Unlink(entered);
-            Table().records.erase(handle);
+            Remove(handle);
             throw;
         }
     }
@@ -168,7 +172,7 @@ void FreeWindowTree(HWND window)
     CWnd* permanent = nullptr;
     ReleaseObjects(*record, permanent);
     Unlink(*record);
-    Table().records.erase(window);  // destroys the hosted control with the record
+    Remove(window);  // destroys the hosted control with the record
     if (permanent != nullptr) NcDestroyCaller::Call(*permanent);
 }
 
@@ -198,11 +202,7 @@ HWND TopLevelOf(HWND window)
 WindowRecord* ChildWithId(HWND parent, int id)
 {
     WindowRecord* record = FindRecord(parent);
-    if (record == nullptr) return nullptr;
-    for (WindowRecord* child : record->child_records) {
-        if (child->id == id) return child;
-    }
-    return nullptr;
+    return record == nullptr ? nullptr : record->child_by_id.Find(id);
 }
 
 bool ShownOnScreen(const WindowRecord& record)
@@ -278,9 +278,8 @@ void SetSelection(WindowRecord& record, int start, int end)
     NotifyChanged(record, WindowChange::State);
 }
 
-void Invalidate(WindowRecord& record)
+void MarkForPaint(WindowRecord& record)
 {
-    if (record.dirty) return;
     record.dirty = true;
     Table().waiting_for_paint.push_back(record.handle);
 }

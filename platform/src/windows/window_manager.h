@@ -6,7 +6,10 @@
 // painted once it shows.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +19,28 @@
 
 namespace platform::detail {
 
-// The record a handle names, or nullptr.
-WindowRecord* FindRecord(HWND window);
+// Handles count up from here in steps, and are never reused, so a handle's number says at once
+// which slot of the record table is its own.
+inline constexpr std::uintptr_t kFirstHandle = 0x1010;
+inline constexpr std::uintptr_t kHandleStep = 0x10;
+
+// The record table: slot i holds the record of the i-th window created, or null once it is
+// destroyed. Read only through FindRecord; trivially destructible, so it outlives every static.
+struct RecordSlots {
+    const std::unique_ptr<WindowRecord>* slots = nullptr;
+    std::size_t count = 0;
+};
+extern constinit RecordSlots record_slots;
+
+// The record a handle names, or nullptr. Called for nearly every operation, hence inline.
+inline WindowRecord* FindRecord(HWND window)
+{
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): a handle is a name, not an address
+    const auto number = reinterpret_cast<std::uintptr_t>(window);
+    const std::uintptr_t slot = (number - kFirstHandle) / kHandleStep;  // wraps for a number below the first
+    if (number % kHandleStep != 0 || slot >= record_slots.count) return nullptr;
+    return record_slots.slots[slot].get();
+}
 // Enters a new window (its handle is assigned here) under prototype.parent, or among the
 // top-level windows when it has none, and tells the driver. `prepare` runs first, with the handle
 // assigned; when it throws, the window is removed again unannounced and the exception goes on.
@@ -46,8 +69,14 @@ void SetChecked(WindowRecord& record, bool checked);
 void SetSelection(WindowRecord& record, int start, int end);
 void NotifyChanged(const WindowRecord& record, WindowChange change);
 
-// Marks the window for the next repaint.
-void Invalidate(WindowRecord& record);
+// Enters a window that is not marked yet into the list of windows waiting to be painted.
+void MarkForPaint(WindowRecord& record);
+// Marks the window for the next repaint. Called for every property set, hence inline: a window
+// already marked costs one test.
+inline void Invalidate(WindowRecord& record)
+{
+    if (!record.dirty) MarkForPaint(record);
+}
 // Paints a marked window now, if it shows; answers whether it painted.
 bool PaintIfDirty(WindowRecord& record);
 // Paints every marked window that shows; answers whether any was painted.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/window_view.h"
+#include "windows/child_index.h"
 
 class CWnd;
 
@@ -28,6 +29,7 @@ struct WindowRecord : WindowInfo {
     // The records of `children`, in the same order, so that finding a child by id (a monitoring
     // tick does it 64 times) reads the children without a look-up by handle for each.
     std::vector<WindowRecord*> child_records;
+    ChildIndex child_by_id;  // finds a child by id without reading its siblings
 };
 
 }  // namespace platform::detail

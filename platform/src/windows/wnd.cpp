@@ -3,6 +3,7 @@
 #include "platform/wnd.h"
 
 #include "platform/styles.h"
+#include "windows/temporary_objects.h"
 #include "windows/window_classes.h"
 #include "windows/window_manager.h"
 
@@ -47,7 +48,7 @@ BOOL CWnd::DestroyWindow()
 CWnd* CWnd::GetDlgItem(int nID) const
 {
     WindowRecord* child = platform::detail::ChildWithId(m_hWnd, nID);
-    return child == nullptr ? nullptr : FromHandle(child->handle);
+    return child == nullptr ? nullptr : platform::detail::ObjectFor(*child);
 }
 
 int CWnd::GetDlgCtrlID() const

@@ -10,9 +10,12 @@ using platform::detail::WindowRecord;
 CWnd* CWnd::FromHandle(HWND window)
 {
     WindowRecord* record = FindRecord(window);
-    if (record == nullptr) return nullptr;
-    if (record->permanent != nullptr) return record->permanent;
-    return platform::detail::TemporaryObjectFor(*record);
+    return record == nullptr ? nullptr : platform::detail::ObjectFor(*record);
+}
+
+CWnd* platform::detail::ObjectFor(WindowRecord& record)
+{
+    return record.permanent != nullptr ? record.permanent : TemporaryObjectFor(record);
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND window)

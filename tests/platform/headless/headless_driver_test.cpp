@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <headless/headless_driver.h>
+#include <platform/driver.h>
+#include <platform/input.h>
+#include <platform/message_box.h>
+#include <platform/styles.h>
+#include <platform/window_view.h>
 
 #include <chrono>
 #include <optional>
@@ -52,18 +57,19 @@ TEST_F(HeadlessDriverTest, OnTheRealClockAPastDeadlineReturnsAtOnce)
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
-TEST_F(HeadlessDriverTest, CountsPaintsPerWindowUntilItIsDestroyed)
+TEST_F(HeadlessDriverTest, ReportsThePaintsOfTheLayerUntilTheWindowIsDestroyed)
 {
-    static char stand_ins[2];  // two window handles; the driver never looks behind them
-    HWND first = reinterpret_cast<HWND>(&stand_ins[0]);
-    HWND second = reinterpret_cast<HWND>(&stand_ins[1]);
-    driver.Paint(first);
-    driver.Paint(first);
-    driver.Paint(second);
-    EXPECT_EQ(driver.Paints(first), 2);
-    EXPECT_EQ(driver.Paints(second), 1);
-    driver.WindowDestroyed(first);
-    EXPECT_EQ(driver.Paints(first), 0);
+    ScopedDriver installed_driver{driver};
+    HWND box = nullptr;
+    driver.SetIdleHandler([&](std::optional<Milliseconds>) {
+        box = ActiveModalWindow();
+        EXPECT_EQ(driver.Paints(box), PaintCount(box));
+        EXPECT_GE(driver.Paints(box), 1);  // shown and painted before the loop went idle
+        EXPECT_TRUE(input::PressKey(input::Key::Enter).accepted);
+    });
+    EXPECT_EQ(AfxMessageBox("Painted?"), IDOK);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(driver.Paints(box), 0);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include <platform/wnd.h>
-
 namespace platform::panel {
 namespace {
 
@@ -42,6 +40,15 @@ Enum EnumOf(DISPID id, const Variant& value, LONG last)
                            std::to_string(value.i4));
     }
     return static_cast<Enum>(value.i4);
+}
+
+// Stores `value` in `field`; answers whether that changed it.
+template <typename Field, typename Value>
+bool Store(Field& field, const Value& value)
+{
+    if (field == value) return false;
+    field = value;
+    return true;
 }
 
 Variant Number(LONG value)
@@ -83,27 +90,35 @@ PanelControl::PanelControl(HWND window, PanelState state) : window_(window), sta
 
 void PanelControl::SetProperty(DISPID id, const Variant& value)
 {
+    bool changed = false;
     switch (id) {
         case DISPID_CAPTION:
             RequireType(id, value, VT_BSTR);
-            state_.caption = value.text;
+            changed = Store(state_.caption, value.text);
             break;
         case DISPID_FORECOLOR:
-            state_.fore_colour = ColourOf(id, value);
+            changed = Store(state_.fore_colour, ColourOf(id, value));
             break;
         case DISPID_BACKCOLOR:
-            state_.back_colour = ColourOf(id, value);
+            changed = Store(state_.back_colour, ColourOf(id, value));
             break;
         case kDispidBevel:
-            state_.bevel = EnumOf<Bevel>(id, value, 2);
+            changed = Store(state_.bevel, EnumOf<Bevel>(id, value, 2));
             break;
         case kDispidAlignment:
-            state_.alignment = EnumOf<Alignment>(id, value, 2);
+            changed = Store(state_.alignment, EnumOf<Alignment>(id, value, 2));
             break;
         default:
             throw ControlError("panel: unknown " + Describe(id));
     }
-    Invalidate();
+    // A value set again changes nothing on screen: a tick that sets every colour each second
+    // repaints only the indicators whose colour it changed.
+    if (changed) Invalidate();
+}
+
+bool PanelControl::MarksOwnRepaints() const
+{
+    return true;
 }
 
 Variant PanelControl::GetProperty(DISPID id) const
@@ -139,9 +154,7 @@ ControlAppearance PanelControl::Appearance() const
 
 void PanelControl::Invalidate() const
 {
-    if (CWnd* window = CWnd::FromHandle(window_)) {
-        window->Invalidate();
-    }
+    InvalidateControlWindow(window_);
 }
 
 }  // namespace platform::panel

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+#include <platform/window_view.h>
+
 namespace platform {
 
 HeadlessDriver::IdleHandler HeadlessDriver::SetIdleHandler(IdleHandler handler)
@@ -40,20 +42,9 @@ void HeadlessDriver::LetTimePass(Milliseconds deadline)
     }
 }
 
-void HeadlessDriver::Paint(HWND window)
-{
-    ++paints_[window];
-}
-
-void HeadlessDriver::WindowDestroyed(HWND window)
-{
-    paints_.erase(window);
-}
-
 int HeadlessDriver::Paints(HWND window) const
 {
-    const auto found = paints_.find(window);
-    return found == paints_.end() ? 0 : found->second;
+    return PaintCount(window);
 }
 
 }  // namespace platform

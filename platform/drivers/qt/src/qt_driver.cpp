@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -14,6 +15,7 @@
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
+#include "child_area.h"
 #include "dialog_font.h"
 #include "event_wait.h"
 #include "input_gate.h"
@@ -95,6 +97,19 @@ struct QtDriver::Impl {
             view = views.emplace(top_level, std::make_unique<qt::TopLevelView>(top_level, *style, input))
                        .first->second.get();
         view->Sync(*info, ViewOf(info->owner));
+    }
+
+    // Asks Qt to repaint the window's rectangle in its top-level view: all of the view for the
+    // top-level window itself.
+    void UpdateArea(HWND window, HWND top_level)
+    {
+        qt::TopLevelView* view = ViewOf(top_level);
+        if (view == nullptr) return;
+        if (const std::optional<QRect> area = qt::AreaInTopLevel(window, top_level)) {
+            view->update(*area);
+        } else {
+            view->update();
+        }
     }
 
     void SyncAll()
@@ -188,19 +203,32 @@ void QtDriver::WindowDestroyed(HWND window)
     if (impl_->Forget(window)) impl_->SyncAll();  // its owner may take input again
 }
 
-void QtDriver::WindowChanged(HWND window, WindowChange /*change*/)
+void QtDriver::WindowChanged(HWND window, WindowChange change)
 {
     const HWND top_level = impl_->TopLevelOf(window);
     if (top_level == window) {
         impl_->Sync(window);
-    } else if (qt::TopLevelView* view = impl_->ViewOf(top_level)) {
-        view->update();
+        return;
     }
+    switch (change) {
+        case WindowChange::Text:
+        case WindowChange::Appearance:
+            return;  // the layer marks the control too, and has it painted (Paint) before it waits
+        case WindowChange::State:
+            impl_->UpdateArea(window, top_level);  // a control that hides is not painted again
+            return;
+        case WindowChange::Focus:
+        case WindowChange::Geometry:
+            break;
+    }
+    // The focus also decides which button shows as the default one, and a control that moved
+    // leaves its old place behind: the whole window.
+    if (qt::TopLevelView* view = impl_->ViewOf(top_level)) view->update();
 }
 
 void QtDriver::Paint(HWND window)
 {
-    if (qt::TopLevelView* view = impl_->ViewOf(impl_->TopLevelOf(window))) view->update();
+    impl_->UpdateArea(window, impl_->TopLevelOf(window));
 }
 
 void QtDriver::WaitCursorChanged(bool shown)

@@ -126,7 +126,7 @@ void TopLevelView::paintEvent(QPaintEvent* event)
         painter.fillRect(event->rect(), palette().window());
         return;
     }
-    PaintTopLevel(painter, style_, *this, *info, event->rect());
+    PaintTopLevel(painter, style_, *this, *info, event->region());
 }
 
 void TopLevelView::mousePressEvent(QMouseEvent* event)

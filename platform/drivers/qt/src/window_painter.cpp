@@ -97,13 +97,13 @@ HWND EnterButton(const WindowInfo& window, HWND focus)
 }
 
 void PaintChildren(QPainter& painter, const PaintContext& context, const WindowInfo& parent,
-                   const QRect& dirty)
+                   const QRegion& dirty)
 {
     for (HWND handle : parent.children) {
         const std::optional<WindowInfo> child = DescribeWindow(handle);
         if (!child || !child->visible) continue;
         const QRect rect = ToQRect(child->pixels);
-        if (!rect.intersects(dirty)) continue;
+        if (!dirty.intersects(rect)) continue;
         PaintControl(painter, context, *child, rect);
         if (child->children.empty()) continue;
         const PainterState state(painter);
@@ -146,11 +146,11 @@ int EditCaretAt(QStyle& style, const QWidget& widget, const WindowInfo& window, 
 }
 
 void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
-                   const QRect& dirty)
+                   const QRegion& dirty)
 {
     const PaintContext context = ContextOf(style, widget, window);
 
-    painter.fillRect(dirty, context.palette.window());
+    for (const QRect& part : dirty) painter.fillRect(part, context.palette.window());
     if (window.kind == WindowKind::MessageBox) PaintMessageBoxBody(painter, context, window);
     PaintChildren(painter, context, window, dirty);
 }

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 
 #include <platform/window_view.h>
 
@@ -14,9 +15,10 @@ class QWidget;
 
 namespace platform::qt {
 
-// `dirty` limits the work to the children that intersect it.
+// `dirty` limits the work to the children that intersect it: the rectangles of the controls that
+// changed, not the box around them all.
 void PaintTopLevel(QPainter& painter, QStyle& style, const QWidget& widget, const WindowInfo& window,
-                   const QRect& dirty);
+                   const QRegion& dirty);
 // Where a click at `point` (client coordinates of `window`) puts the caret of `edit`, one of its
 // controls, as PaintTopLevel draws it.
 int EditCaretAt(QStyle& style, const QWidget& widget, const WindowInfo& window, const WindowInfo& edit,

@@ -145,6 +145,42 @@ TEST_F(TimersTest, TimersDueAtTheSameMomentFireInTheOrderArmed)
     EXPECT_EQ(Run(session), IDCANCEL);
 }
 
+// Many timers, armed out of order, some killed and one re-armed: they fire by due time, ties in
+// the order they were (last) armed.
+TEST_F(TimersTest, ManyTimersFireByDueTimeAndTiesByArmingOrder)
+{
+    constexpr UINT_PTR kTimers = 40;
+    const auto period = [](UINT_PTR id) { return static_cast<UINT>(10 * ((id * 17) % 23 + 1)); };
+    std::vector<std::string> expected;
+    testkit::Session session;
+    session
+        .Then([&](Operator& op) {
+            std::vector<UINT_PTR> order;  // the arming order of the timers left armed
+            for (UINT_PTR id = 1; id <= kTimers; ++id) {
+                dialog.SetTimer(id, period(id), nullptr);
+                order.push_back(id);
+            }
+            for (UINT_PTR id = 7; id <= kTimers; id += 7) {
+                EXPECT_TRUE(dialog.KillTimer(id));
+                std::erase(order, id);
+            }
+            dialog.SetTimer(5, period(5), nullptr);  // restarted: now the last armed
+            std::erase(order, UINT_PTR{5});
+            order.push_back(5);
+            std::stable_sort(order.begin(), order.end(),
+                             [&](UINT_PTR a, UINT_PTR b) { return period(a) < period(b); });
+            for (UINT_PTR id : order) expected.push_back("timer " + std::to_string(id));
+            op.Advance(Milliseconds{230});  // the longest period: every timer is due once
+        })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(EventsSince(expected.front()), expected);
+            for (UINT_PTR id = 1; id <= kTimers; ++id) dialog.KillTimer(id);
+            EXPECT_EQ(platform::NextTimerDue(), std::nullopt);
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(Run(session), IDCANCEL);
+}
+
 // A timer belongs to its window: another window's timer of the same identifier is neither
 // restarted by arming this one nor killed with it.
 TEST_F(TimersTest, TimersOfTwoWindowsWithTheSameIdentifierAreApart)

@@ -32,6 +32,7 @@ public:
     void SetProperty(DISPID id, const Variant& value) override;
     Variant GetProperty(DISPID id) const override;
     ControlAppearance Appearance() const override;
+    bool MarksOwnRepaints() const override;
 
     const PanelState& State() const { return state_; }
 

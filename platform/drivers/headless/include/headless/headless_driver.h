@@ -6,12 +6,11 @@
 // on the real clock the thread sleeps until then. Waiting without a handler and without a deadline
 // could never end, so it throws std::logic_error.
 //
-// It keeps no state of its own beyond how often each window was painted.
+// It keeps no state of its own: how often a window was painted is kept in its record.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <unordered_map>
 
 #include <platform/driver.h>
 
@@ -27,17 +26,14 @@ public:
     IdleHandler SetIdleHandler(IdleHandler handler);
 
     void WaitForInput(std::optional<Milliseconds> deadline) override;
-    void Paint(HWND window) override;
-    void WindowDestroyed(HWND window) override;
 
-    // How often the layer had this driver paint the window since its creation.
+    // How often the layer painted the window since its creation (0 once it is destroyed).
     int Paints(HWND window) const;
 
 private:
     void LetTimePass(Milliseconds deadline);
 
     IdleHandler idle_handler_;
-    std::unordered_map<HWND, int> paints_;
 };
 
 }  // namespace platform
