@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "dialog_fixture.h"
@@ -20,7 +21,12 @@ struct Choices {
     int operation = 0;
     int target = 0;
     int module = 0;
-    auto operator<=>(const Choices&) const = default;
+    // Ordered by hand: clang-tidy 14 takes a defaulted <=> for a comparison with 0.
+    friend bool operator<(const Choices& a, const Choices& b)
+    {
+        return std::tie(a.operation, a.target, a.module) < std::tie(b.operation, b.target, b.module);
+    }
+    friend bool operator==(const Choices& a, const Choices& b) { return !(a < b) && !(b < a); }
     friend void PrintTo(const Choices& c, std::ostream* os)
     {
         *os << "{" << c.operation << ", " << c.target << ", " << c.module << "}";
@@ -30,7 +36,10 @@ struct Choices {
 struct State {
     Choices choices;
     int focus = 0;
-    auto operator<=>(const State&) const = default;
+    friend bool operator<(const State& a, const State& b)
+    {
+        return std::tie(a.choices, a.focus) < std::tie(b.choices, b.focus);
+    }
 };
 
 struct Move {

@@ -146,7 +146,7 @@ void DrawContained(const WindowInfo& control, const CellRect& cells, const DrawC
 
 std::u32string MarkOf(const WindowInfo& control, bool enter_button)
 {
-    const std::u32string caption = CaptionOf(control.text).text;
+    std::u32string caption = CaptionOf(control.text).text;
     switch (control.kind) {
         case WindowKind::PushButton:
             return Joined({enter_button ? U"<" : U"[", caption, enter_button ? U">" : U"]"});
