@@ -154,10 +154,12 @@ case_forced_start() {
   keys Tab Enter
   wait_gone "<No>"
   expect_requests ""
-  # The focus is back on "Execute test".
+  # The focus is back on "Execute test". The box's captions mark Y and N, underlined, and the
+  # letter alone answers.
   keys Enter
   wait_for "<Yes>"
-  keys Enter
+  wait_for_pattern $'<\e\\[4mY'
+  keys y
   wait_for "Link start completed."
   expect_requests "0 0 2"
   keys Enter
