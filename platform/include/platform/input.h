@@ -51,10 +51,5 @@ PLATFORM_API Outcome PressCharacter(char32_t character, Modifiers modifiers = {}
 PLATFORM_API Outcome Type(const std::string& text);
 // The caption's close box of a top-level window.
 PLATFORM_API Outcome CloseBox(HWND top_level);
-// Alt held with a letter or digit: clicks the control whose caption marks that character with '&'
-// (case aside) in the window that takes input; a label or group box passes the click on to the
-// next control after it that takes the focus, as it names that control. The first match in
-// creation order counts.
-PLATFORM_API Outcome PressMnemonic(char32_t character);
 
 }  // namespace platform::input

@@ -104,37 +104,78 @@ open_dialog() {
   wait_for "Monitoring"
 }
 
+# Under the dialog's keyboard rules every radio button is a tab stop and takes the check with the
+# focus, so the focus leaves a group only from its first button backwards or its last forwards:
+# "Link stop" and "Specified station" cannot stay selected on the way to "Execute test". The
+# operator clicks them, as at a desk.
 case_stop_station() {
   open_dialog 120 40
-  # Down selects "Link stop"; three Tabs reach "Specified station", Space selects it, which
-  # enables the station number field three Tabs on; then "Module 1" and "Execute test".
-  keys Down Tab Tab Tab Space
+  click_text "Link stop"
+  wait_for "(*) Link stop"
+  click_text "Specified station"
   wait_for "(*) Specified station"
-  keys Tab Tab Tab 5
+  # A click on the "1" of the enabled station field puts the caret before it: 5 goes in front,
+  # Delete takes the 1 away.
+  click_text "[1  ]" 1
+  keys 5
+  wait_for "[51 ]"
+  keys DC
   wait_for "[5  ]"
+  # End, then Shift+Home selects it all, and 7 replaces it.
+  keys End S-Home 7
+  wait_for "[7  ]"
+  # Tab passes the disabled group field to "Module 1", already selected, then "Execute test".
   keys Tab Tab Enter
   wait_for "Link stop completed."
-  expect_requests "1 5 1"
+  expect_requests "1 7 1"
   keys Enter
   wait_gone "Link stop completed."
-  # After the simulated link delay the next tick shows station 5 stopped: black on red.
-  wait_for_pattern $'\e\\[30m\e\\[41m +5 '
+  # After the simulated link delay the next tick shows station 7 stopped: black on red.
+  wait_for_pattern $'\e\\[30m\e\\[41m +7 '
   expect_clean_end_by_ctrl_c
+}
+
+# A forced start by keyboard alone, on all stations: Down twice selects "Force link start", Tab
+# leaves it for "Host" (selected already), Up wraps within the targets to "All stations" past the
+# disabled number fields, and Tab reaches "Module 1" and then "Execute test".
+select_forced_start_on_all_stations() {
+  keys Down Down
+  wait_for "(*) Force link start"
+  keys Tab Up
+  wait_for "(*) All stations"
+  keys Tab Tab Enter
 }
 
 case_forced_start() {
   open_dialog 120 40
-  # "Force link start" on the host station; six Tabs pass the targets and the module to
-  # "Execute test" (the number fields are disabled while "Host" is selected).
-  keys Down Down
-  wait_for "(*) Force link start"
-  keys Tab Tab Tab Tab Tab Tab Enter
+  select_forced_start_on_all_stations
   wait_for "<Yes>"
   # Tab moves to No, which Enter answers: the test is abandoned.
   keys Tab Enter
   wait_gone "<No>"
   expect_requests ""
+  # The focus is back on "Execute test". The box's captions mark Y and N, underlined, and the
+  # letter alone answers.
   keys Enter
+  wait_for "<Yes>"
+  wait_for_pattern $'<\e\\[4mY'
+  keys y
+  wait_for "Link start completed."
+  expect_requests "0 0 2"
+  keys Enter
+  wait_gone "Link start completed."
+  expect_clean_end_by_ctrl_c
+}
+
+# A forced start on the host station takes the mouse: the focus cannot leave "Force link start"
+# by keyboard without selecting another operation or target. Alt+letter does nothing on the way,
+# since the dialog's captions mark none.
+case_forced_start_host() {
+  open_dialog 120 40
+  click_text "Force link start"
+  wait_for "(*) Force link start"
+  keys M-e
+  click_text "[Execute test]"
   wait_for "<Yes>"
   keys Enter
   wait_for "Link start completed."
@@ -147,9 +188,7 @@ case_forced_start() {
 # Ctrl+C over the question of a forced start answers No, the safe answer, then closes the dialog.
 case_ctrl_c_over_question() {
   open_dialog 120 40
-  keys Down Down
-  wait_for "(*) Force link start"
-  keys Tab Tab Tab Tab Tab Tab Enter
+  select_forced_start_on_all_stations
   wait_for "<Yes>"
   expect_clean_end_by_ctrl_c
   expect_requests ""
@@ -196,13 +235,21 @@ click() {
   keys -H 1b 5b 4d 23 "$x" "$y"
 }
 
+# click_text TEXT [OFFSET]: a click on the first place the screen shows TEXT, OFFSET cells into it.
+click_text() {
+  local text=$1 offset=${2:-0} line row before
+  line=$(screen | grep -nF -- "$text" | head -1)
+  [[ -n "$line" ]] || fail "nothing to click: the screen does not show $text"
+  row=$((${line%%:*} - 1))
+  line=${line#*:}
+  # Cells, not bytes: the frame's line-drawing characters take three bytes each.
+  before=${line%%"$text"*}
+  click $(($(LC_ALL=C.UTF-8 bash -c 'echo ${#1}' _ "$before") + offset)) "$row"
+}
+
 case_mouse() {
   open_dialog 120 40
-  local row column line
-  line=$(screen | grep -n "Specified station" | head -1)
-  row=$((${line%%:*} - 1))
-  column=$(awk -v s="${line#*:}" 'BEGIN { print index(s, "Specified station") - 1 }')
-  click "$column" "$row"
+  click_text "Specified station"
   wait_for "(*) Specified station"
   expect_clean_end_by_ctrl_c
 }

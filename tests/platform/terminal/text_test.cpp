@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <platform/mnemonic.h>
+
 #include "canvas.h"
 #include "palette.h"
 
@@ -20,7 +22,7 @@ std::vector<std::string> Wrapped(const std::string& text, int width)
     return lines;
 }
 
-TEST(Caption, MarksTheCharacterAfterASingleAmpersand)
+TEST(Caption, ShowsTheLayersTextAndCountsTheMarkInCharacters)
 {
     const Caption save = CaptionOf("&Save");
     EXPECT_EQ(Utf8Of(save.text), "Save");
@@ -28,8 +30,10 @@ TEST(Caption, MarksTheCharacterAfterASingleAmpersand)
     const Caption both = CaptionOf("Salt && &pepper");
     EXPECT_EQ(Utf8Of(both.text), "Salt & pepper");
     EXPECT_EQ(both.mnemonic, 7);
+    // "ö" takes two bytes but one cell: the underline goes on the "r".
+    EXPECT_EQ(CaptionOf("St\xC3\xB6&rung").mnemonic, 3);
     EXPECT_EQ(CaptionOf("Trailing&").mnemonic, -1);
-    EXPECT_EQ(Utf8Of(CaptionOf("Trailing&").text), "Trailing&");
+    EXPECT_EQ(Utf8Of(CaptionOf("Trailing&").text), platform::ShowMnemonic("Trailing&").text);
 }
 
 TEST(Text, KeepsCharactersThatAreNotAscii)

@@ -2,6 +2,8 @@
 
 #include <cwchar>
 
+#include <platform/mnemonic.h>
+
 namespace platform::terminal {
 
 std::u32string Joined(std::initializer_list<std::u32string_view> parts)
@@ -65,17 +67,14 @@ std::string Utf8Of(std::u32string_view text)
     return result;
 }
 
+// The layer says what a caption shows; the canvas counts in characters, not bytes.
 Caption CaptionOf(std::string_view text)
 {
-    Caption caption;
-    const std::u32string points = CodePoints(text);
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        if (points[i] == U'&' && i + 1 < points.size()) {
-            ++i;
-            if (points[i] != U'&' && caption.mnemonic < 0)
-                caption.mnemonic = static_cast<int>(caption.text.size());
-        }
-        caption.text.push_back(points[i]);
+    const ShownText shown = ShowMnemonic(text);
+    Caption caption{CodePoints(shown.text), -1};
+    if (shown.mnemonic) {
+        caption.mnemonic =
+            static_cast<int>(CodePoints(std::string_view(shown.text).substr(0, *shown.mnemonic)).size());
     }
     return caption;
 }

@@ -13,8 +13,8 @@
 
 namespace platform::terminal {
 
-// A caption's text as shown: '&' marks the next character as the mnemonic (underlined) and
-// "&&" stands for '&' itself.
+// A caption's text as shown, by the layer's rule (platform::ShowMnemonic): without its marks, the
+// marked character (the mnemonic) to be underlined.
 struct Caption {
     std::u32string text;
     int mnemonic = -1;  // the index in `text` of the marked character, or -1

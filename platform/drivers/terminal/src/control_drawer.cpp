@@ -125,6 +125,7 @@ void DrawEdit(const WindowInfo& edit, const CellRect& cells, const DrawContext& 
                   plain | A_UNDERLINE | (selected ? A_REVERSE : A_NORMAL));
     }
     if (focused) scene.caret = Caret{row, inner_left + caret - scroll};
+    scene.hits.push_back({cells, edit.handle, false, TextPlace{inner_left, scroll}});
 }
 
 void DrawContained(const WindowInfo& control, const CellRect& cells, const DrawContext& context)
@@ -145,7 +146,7 @@ void DrawContained(const WindowInfo& control, const CellRect& cells, const DrawC
 
 std::u32string MarkOf(const WindowInfo& control, bool enter_button)
 {
-    const std::u32string caption = CaptionOf(control.text).text;
+    std::u32string caption = CaptionOf(control.text).text;
     switch (control.kind) {
         case WindowKind::PushButton:
             return Joined({enter_button ? U"<" : U"[", caption, enter_button ? U">" : U"]"});
@@ -201,7 +202,9 @@ void DrawControl(const WindowInfo& control, const CellRect& cells, const DrawCon
         case WindowKind::Other:
             break;
     }
-    if (TakesClicks(control.kind)) scene.hits.push_back({cells, control.handle, false});
+    if (TakesClicks(control.kind) && control.kind != WindowKind::Edit) {
+        scene.hits.push_back({cells, control.handle, false, std::nullopt});
+    }
 }
 
 }  // namespace platform::terminal

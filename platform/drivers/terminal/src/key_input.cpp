@@ -6,8 +6,6 @@
 #include <platform/input.h>
 #include <platform/window_view.h>
 
-#include "canvas.h"
-
 namespace platform::terminal {
 
 namespace {
@@ -16,7 +14,11 @@ constexpr wint_t kCtrlC = 3;
 constexpr wint_t kEscape = 27;
 constexpr wint_t kDelete = 127;
 constexpr wint_t kCtrlH = 8;
-constexpr char kBackspace = '\b';
+
+using input::Key;
+using input::Modifiers;
+
+constexpr Modifiers kShift{.shift = true, .alt = false};
 
 bool FocusIsOnEdit()
 {
@@ -29,63 +31,116 @@ bool IsPrintable(wint_t key)
     return key >= 0x20 && key != kDelete && key < 0x110000;
 }
 
-KeyAction Press(input::Key key, bool shift = false)
+KeyAction Press(Key key, Modifiers modifiers = {})
 {
-    input::PressKey(key, shift);
+    input::PressKey(key, modifiers);
     return KeyAction::Delivered;
 }
 
-KeyAction TypeText(const std::string& text)
+KeyAction PressCharacter(wint_t key, Modifiers modifiers = {})
 {
-    input::Type(text);
+    input::PressCharacter(static_cast<char32_t>(key), modifiers);
     return KeyAction::Delivered;
 }
 
-KeyAction FunctionKey(wint_t key)
+struct NamedKey {
+    Key key;
+    Modifiers modifiers;
+};
+
+// The keys ncurses has codes of its own for.
+std::optional<NamedKey> StandardKey(wint_t code)
 {
-    switch (key) {
+    switch (code) {
         case KEY_BTAB:
-            return Press(input::Key::Tab, true);
+            return NamedKey{Key::Tab, kShift};
         case KEY_ENTER:
-            return Press(input::Key::Enter);
+            return NamedKey{Key::Enter, {}};
         case KEY_LEFT:
-            return Press(input::Key::Left);
+            return NamedKey{Key::Left, {}};
         case KEY_RIGHT:
-            return Press(input::Key::Right);
+            return NamedKey{Key::Right, {}};
         case KEY_UP:
-            return Press(input::Key::Up);
+            return NamedKey{Key::Up, {}};
         case KEY_DOWN:
-            return Press(input::Key::Down);
-        case KEY_SLEFT:
-            return Press(input::Key::Left, true);
-        case KEY_SRIGHT:
-            return Press(input::Key::Right, true);
-        case KEY_SR:
-            return Press(input::Key::Up, true);
-        case KEY_SF:
-            return Press(input::Key::Down, true);
+            return NamedKey{Key::Down, {}};
+        case KEY_HOME:
+            return NamedKey{Key::Home, {}};
+        case KEY_END:
+            return NamedKey{Key::End, {}};
         case KEY_BACKSPACE:
-            return TypeText(std::string(1, kBackspace));
+            return NamedKey{Key::Backspace, {}};
+        case KEY_DC:
+            return NamedKey{Key::Delete, {}};
+        case KEY_SLEFT:
+            return NamedKey{Key::Left, kShift};
+        case KEY_SRIGHT:
+            return NamedKey{Key::Right, kShift};
+        case KEY_SR:
+            return NamedKey{Key::Up, kShift};
+        case KEY_SF:
+            return NamedKey{Key::Down, kShift};
+        case KEY_SHOME:
+            return NamedKey{Key::Home, kShift};
+        case KEY_SEND:
+            return NamedKey{Key::End, kShift};
+        case KEY_SDC:
+            return NamedKey{Key::Delete, kShift};
+        default:
+            return std::nullopt;
+    }
+}
+
+// Keys with modifiers that xterm-like terminals report and ncurses names only by their terminfo
+// names: the digit says which modifiers (2 Shift, 3 Alt, 4 Shift+Alt).
+std::optional<NamedKey> ExtendedKey(wint_t code)
+{
+    struct Named {
+        const char* base;
+        Key key;
+    };
+    static constexpr Named kBases[] = {{"kUP", Key::Up},     {"kDN", Key::Down},  {"kLFT", Key::Left},
+                                       {"kRIT", Key::Right}, {"kHOM", Key::Home}, {"kEND", Key::End},
+                                       {"kDC", Key::Delete}};
+    static constexpr Modifiers kByDigit[] = {
+        kShift, {.shift = false, .alt = true}, {.shift = true, .alt = true}};
+    for (const Named& base : kBases) {
+        for (int digit = 2; digit <= 4; ++digit) {
+            const std::string name = std::string(base.base) + static_cast<char>('0' + digit);
+            if (key_defined(name.c_str()) == static_cast<int>(code)) {
+                return NamedKey{base.key, kByDigit[digit - 2]};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+KeyAction FunctionKey(wint_t code)
+{
+    switch (code) {
         case KEY_RESIZE:
             return KeyAction::Resize;
         case KEY_MOUSE:
             return KeyAction::Mouse;
         default:
-            return KeyAction::None;
+            break;
     }
+    std::optional<NamedKey> named = StandardKey(code);
+    if (!named) named = ExtendedKey(code);
+    if (!named) return KeyAction::None;
+    return Press(named->key, named->modifiers);
 }
 
-// Esc alone, or Alt with the character that came with it.
+// Esc alone, or Alt with the key that came with it.
 KeyAction EscapeOrAlt(KeyReader& reader)
 {
     const KeyRead next = reader.Next();
     if (next.status == OK && IsPrintable(next.key) && next.key != U' ') {
-        input::PressMnemonic(static_cast<char32_t>(next.key));
-        return KeyAction::Delivered;
+        return PressCharacter(next.key, Modifiers{.shift = false, .alt = true});
     }
     // The key after Esc has its own turn.
     if (next.status != ERR) reader.Keep(next);
-    return Press(input::Key::Escape);
+    return Press(Key::Escape);
 }
 
 }  // namespace
@@ -111,24 +166,25 @@ KeyAction DeliverKey(const KeyRead& read, KeyReader& reader)
         case kCtrlC:
             return KeyAction::Close;
         case U'\t':
-            return Press(input::Key::Tab);
+            return Press(Key::Tab);
         case U'\r':
         case U'\n':
-            return Press(input::Key::Enter);
+            return Press(Key::Enter);
         case kEscape:
             return EscapeOrAlt(reader);
         case kDelete:
         case kCtrlH:
-            return TypeText(std::string(1, kBackspace));
+            return Press(Key::Backspace);
         case U' ':
             // Space clicks a focused button, and is a character like any other in a field.
-            if (FocusIsOnEdit()) return TypeText(" ");
-            return Press(input::Key::Space);
+            if (FocusIsOnEdit()) return PressCharacter(key);
+            return Press(Key::Space);
         default:
             break;
     }
-    if (!IsPrintable(key) || !FocusIsOnEdit()) return KeyAction::None;
-    return TypeText(Utf8Of(std::u32string(1, static_cast<char32_t>(key))));
+    // The layer decides: an edit types it, elsewhere it is a mnemonic.
+    if (!IsPrintable(key)) return KeyAction::None;
+    return PressCharacter(key);
 }
 
 }  // namespace platform::terminal

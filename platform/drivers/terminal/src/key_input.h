@@ -8,7 +8,7 @@
 namespace platform::terminal {
 
 enum class KeyAction {
-    None,       // nothing for the layer (an unknown key, a character with no field to take it)
+    None,       // nothing for the layer (a key it has no name for)
     Delivered,  // handed to the input path (accepted or refused there)
     Close,      // Ctrl+C: close the windows
     Resize,     // the terminal changed size
@@ -30,8 +30,10 @@ private:
     std::optional<KeyRead> kept_;
 };
 
-// Hands a key to the input path. Esc followed at once by a character is that character with Alt,
-// as terminals send it; Esc followed by anything else is Esc, and the key after it is kept.
+// Hands a key to the input path in the keyboard's terms: named keys with Shift and Alt, and every
+// key that makes a character as that character, for the layer to type or take as a mnemonic. Esc
+// followed at once by a character is that character with Alt, as terminals send it; Esc followed by
+// anything else is Esc, and the key after it is kept.
 KeyAction DeliverKey(const KeyRead& read, KeyReader& reader);
 
 }  // namespace platform::terminal

@@ -136,7 +136,8 @@ void DrawLineView(HWND front, const CellRect& screen, SIZE needed, const DrawCon
         for (const Segment& segment : lines[static_cast<std::size_t>(i)].segments) {
             canvas.Put(row, column, segment.text, segment.attribute);
             const int width = static_cast<int>(segment.text.size());
-            if (segment.hit != nullptr) scene.hits.push_back({{column, row, width, 1}, segment.hit, false});
+            if (segment.hit != nullptr)
+                scene.hits.push_back({{column, row, width, 1}, segment.hit, false, std::nullopt});
             column += width;
         }
     }

@@ -11,10 +11,21 @@
 
 namespace platform::terminal {
 
+// Where an edit's text was drawn: the column of its first shown character, which is character
+// `scroll` of the text.
+struct TextPlace {
+    int column = 0;
+    int scroll = 0;
+
+    // The caret a click at `clicked` puts: before the character drawn in that cell.
+    int CaretAt(int clicked) const { return scroll + (clicked > column ? clicked - column : 0); }
+};
+
 struct Hit {
     CellRect area;
     HWND window = nullptr;
-    bool close_box = false;  // the caption's close box of `window`, a top-level window
+    bool close_box = false;         // the caption's close box of `window`, a top-level window
+    std::optional<TextPlace> text;  // for an edit
 };
 
 struct Caret {

@@ -114,6 +114,8 @@ struct TerminalDriver::Impl {
         if (!released_on_pressed && !((event.bstate & BUTTON1_CLICKED) != 0 && hit != nullptr)) return false;
         if (hit->close_box) {
             input::CloseBox(hit->window);
+        } else if (hit->text) {
+            input::ClickAt(hit->window, hit->text->CaretAt(event.x));
         } else {
             input::Click(hit->window);
         }

@@ -70,7 +70,7 @@ void DrawFrame(const WindowInfo& window, const CellRect& frame, const DrawContex
         const CellRect box{frame.right() - 1 - static_cast<int>(kCloseBox.size()), frame.y,
                            static_cast<int>(kCloseBox.size()), 1};
         title_bar.Put(box.y, box.x, kCloseBox, A_NORMAL);
-        scene.hits.push_back({box, window.handle, true});
+        scene.hits.push_back({box, window.handle, true, std::nullopt});
     }
     if (context.busy && context.takes_input) {
         const int column = frame.x + AlignedStart(frame.width, static_cast<int>(kBusy.size()), Align::Centre);

@@ -400,38 +400,33 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 
-// Alt with a letter picks the control whose caption marks it, whatever its case; a label marks the
-// control after it. A letter nothing marks, or a control a person could not click, is refused.
-TEST_F(KeyboardTest, AltWithALetterClicksTheControlItsCaptionMarks)
+// The mark is read from the caption as it is when the key comes, not as the template had it: a
+// mark after a doubled ampersand counts, and the ampersand itself is no mnemonic.
+TEST_F(KeyboardTest, AMnemonicFollowsTheCaptionAsItIsNow)
 {
-    TestDialog dialog;
+    TestDialog dialog(IDD_KEYS);
     dialog.on_init = [](TestDialog& d) {
-        d.SetDlgItemText(IDC_LABEL, "&Choose");
-        d.SetDlgItemText(IDC_B, "&Bee");
+        d.CheckDlgButton(IDC_A, 1);
         d.SetDlgItemText(IDC_C, "Sea && &sky");
         return TRUE;
     };
-    using platform::input::PressMnemonic;
     testkit::Session session;
-    session.Then([](Operator&) { EXPECT_TRUE(PressMnemonic(U'b')); })
-        .Then([](Operator& op) {
-            EXPECT_TRUE(op.Checked(IDC_B));
-            EXPECT_EQ(op.FocusId(), IDC_B);
-            EXPECT_TRUE(PressMnemonic(U'C'));
-        })
-        .Then([](Operator& op) {
-            EXPECT_TRUE(op.Checked(IDC_A));
-            EXPECT_TRUE(PressMnemonic(U's'));
-        })
+    session.Then([](Operator& op) { op.PressAlt(U's'); })
         .Then([&](Operator& op) {
-            EXPECT_TRUE(op.Checked(IDC_C));
-            EXPECT_EQ(PressMnemonic(U'x').refusal, "no control of the window in front is marked with Alt+x");
-            EXPECT_FALSE(PressMnemonic(U'&'));
-            dialog.GetDlgItem(IDC_B)->EnableWindow(FALSE);
-            EXPECT_FALSE(PressMnemonic(U'b'));
+            EXPECT_EQ(op.FocusId(), IDC_C);
+            dialog.SetDlgItemText(IDC_B, "Gr&een");
+            op.PressAlt(U'&');
+            op.PressAlt(U'g');  // "Green" no longer marks it
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_C);
+            op.PressAlt(U'e');
+        })
+        .Then([](Operator& op) {
+            EXPECT_EQ(op.FocusId(), IDC_B);
             op.PressKey(Key::Escape);
         });
     EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
-    EXPECT_THAT(dialog.events, ElementsAre("init", Clicked(IDC_B), Clicked(IDC_A), Clicked(IDC_C), "OnCancel",
-                                           "destroy shown"));
+    EXPECT_THAT(dialog.events,
+                ElementsAre("init", Clicked(IDC_C), Clicked(IDC_B), "OnCancel", "destroy shown"));
 }
