@@ -251,7 +251,7 @@ Outcome ScriptedOperator::TryClickIn(HWND window, int id)
     if (control == nullptr) {
         return Refused(MissingControl(window, id));
     }
-    const Outcome outcome = platform::input::Click(control);
+    Outcome outcome = platform::input::Click(control);
     if (outcome) deferred_.NoteAction("a click on control " + std::to_string(id));
     return outcome;
 }

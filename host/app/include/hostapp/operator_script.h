@@ -74,7 +74,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-inline constexpr std::size_t kMaxScriptBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{1024} * 1024;
 inline constexpr std::size_t kMaxScriptLineBytes = 1000;
 
 // `source` names the script in messages.

@@ -16,7 +16,7 @@
 namespace sim {
 
 // Far beyond any real scenario, and small enough to refuse a runaway input at once.
-inline constexpr std::size_t kMaxScenarioBytes = 1024 * 1024;
+inline constexpr std::size_t kMaxScenarioBytes = std::size_t{1024} * 1024;
 // A scenario nests four levels deep; the limit keeps a text of brackets from exhausting memory.
 inline constexpr std::size_t kMaxScenarioNesting = 32;
 inline constexpr std::size_t kMaxScenarioNameBytes = 200;
