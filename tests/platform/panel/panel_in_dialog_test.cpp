@@ -61,7 +61,7 @@ TEST_F(PanelInDialog, AMalformedRecordKeepsTheDialogFromBeingBuilt)
         << platform::LastDialogFailure();
 }
 
-TEST_F(PanelInDialog, APropertyChangeRepaintsThePanel)
+TEST_F(PanelInDialog, APropertyChangeRepaintsThePanelAndASetThatChangesNothingDoesNot)
 {
     CDialog dialog(IDD_PANELS);
     int paints = 0;
@@ -73,6 +73,12 @@ TEST_F(PanelInDialog, APropertyChangeRepaintsThePanel)
             EXPECT_EQ(platform::PaintCount(panel), paints);
 
             // The control itself marks its window, whoever sets the property.
+            platform::ControlOf(panel)->SetProperty(DISPID_BACKCOLOR, platform::Variant{VT_I4, 0xFFFF00, {}});
+            CWnd::FromHandle(panel)->UpdateWindow();
+            EXPECT_EQ(platform::PaintCount(panel), paints + 1);
+
+            // The value it already shows: nothing to repaint, whoever sets it.
+            CWnd::FromHandle(panel)->SetProperty(DISPID_BACKCOLOR, VT_I4, 0xFFFF00);
             platform::ControlOf(panel)->SetProperty(DISPID_BACKCOLOR, platform::Variant{VT_I4, 0xFFFF00, {}});
             CWnd::FromHandle(panel)->UpdateWindow();
             EXPECT_EQ(platform::PaintCount(panel), paints + 1);

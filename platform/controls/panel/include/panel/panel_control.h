@@ -12,7 +12,7 @@
 //
 // SetProperty with any other identifier, another value type or a value out of range throws
 // platform::ControlError and changes nothing. A change invalidates the control's window, so that
-// the new look shows at the next repaint.
+// the new look shows at the next repaint; setting a property to the value it holds is no change.
 #pragma once
 
 #include <platform/control_container.h>
