@@ -39,12 +39,6 @@ std::string_view FirstWord(std::string_view text, std::string_view& rest)
     return text.substr(0, end);
 }
 
-// A piece of the script quoted in a message, escaped and cut.
-std::string Echo(std::string_view text)
-{
-    return "\"" + sim::Printable(text, 40) + "\"";
-}
-
 std::optional<long> WholeNumber(std::string_view text)
 {
     const std::string digits(text);
@@ -137,7 +131,7 @@ public:
         } else if (verb == "screenshot") {
             Command(Kind::Screenshot).text = std::string(rest);
         } else {
-            Fail("unknown command " + Echo(verb) +
+            Fail("unknown command " + sim::Quoted(verb) +
                  " (commands: click, type, clear, press, wait, answer, close, expect, screenshot)");
         }
         return command_;
@@ -159,7 +153,7 @@ private:
     {
         const std::optional<long> value = WholeNumber(text);
         if (!value || *value < low || *value > high) {
-            Fail(problem + (text.empty() ? "" : ", not " + Echo(text)));
+            Fail(problem + (text.empty() ? "" : ", not " + sim::Quoted(text)));
         }
         return static_cast<int>(*value);
     }
@@ -184,7 +178,7 @@ private:
     {
         if (auto value = Lookup(table, text)) return *value;
         Fail(std::string(verb) + " takes one of: " + NamesOf(table) +
-             (text.empty() ? "" : "; not " + Echo(text)));
+             (text.empty() ? "" : "; not " + sim::Quoted(text)));
     }
 
     // "press [shift+][alt+]<key>", the key a name of kKeys or one letter, digit or sign.
@@ -216,7 +210,7 @@ private:
 
     void NothingMore(std::string_view rest, const char* verb) const
     {
-        if (!rest.empty()) Fail(std::string(verb) + " takes nothing more, not " + Echo(rest));
+        if (!rest.empty()) Fail(std::string(verb) + " takes nothing more, not " + sim::Quoted(rest));
     }
 
     void ParseType(std::string_view rest)
@@ -258,7 +252,7 @@ private:
         } else {
             Fail(
                 "expect takes text, message, no-message, indicator, enabled, disabled, checked or unchecked" +
-                (what.empty() ? std::string() : "; not " + Echo(what)));
+                (what.empty() ? std::string() : "; not " + sim::Quoted(what)));
         }
     }
 

@@ -82,4 +82,13 @@ std::string Printable(std::string_view text, std::size_t max_characters)
     return out;
 }
 
+std::string Quoted(std::string_view text, std::size_t max_characters)
+{
+    // Appended rather than added to literals: g++ 12 warns falsely (-Wrestrict) at -O2 on that.
+    std::string quoted(1, '"');
+    quoted += Printable(text, max_characters);
+    quoted += '"';
+    return quoted;
+}
+
 }  // namespace sim

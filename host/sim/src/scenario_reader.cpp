@@ -21,12 +21,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Outside text quoted in a message, escaped and cut.
-std::string Quoted(const std::string& text)
-{
-    return "\"" + Printable(text, 40) + "\"";
-}
-
 std::string LineAndColumn(const std::string& text, std::size_t byte)
 {
     std::size_t line = 1;

@@ -16,4 +16,8 @@ inline constexpr std::size_t kPrintableLength = 120;
 // At most `max_characters` characters of `text`, escaped; a cut text ends in "... (N bytes)".
 std::string Printable(std::string_view text, std::size_t max_characters = kPrintableLength);
 
+// A piece of outside text quoted in a message: in double quotes, escaped and cut.
+inline constexpr std::size_t kQuotedLength = 40;
+std::string Quoted(std::string_view text, std::size_t max_characters = kQuotedLength);
+
 }  // namespace sim
