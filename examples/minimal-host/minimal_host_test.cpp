@@ -29,7 +29,7 @@ TEST(MinimalHost, StartsTheLinkOfAStoppedStation)
             op.Click(IDC_NETTEST_LINK_START);
             op.Click(IDC_NETTEST_IND_ST);  // enables the station number field
         })
-        .Then([](testkit::Operator& op) { op.TypeInto(IDC_NETTEST_ST_NO, "5"); })
+        .Then([](testkit::Operator& op) { op.ReplaceText(IDC_NETTEST_ST_NO, "5"); })  // as a person does
         .Then([](testkit::Operator& op) { op.Click(IDC_NETTEST_TESTOK); })
         .Then([](testkit::Operator& op) {
             EXPECT_EQ(op.MessageBoxText(), "The link has started.");
