@@ -27,6 +27,21 @@ enum class WindowKind {
     Other,
 };
 
+// Whether a window of this kind is a control a person operates: it takes clicks and the focus.
+// Labels, group boxes and contained controls take neither.
+constexpr bool IsOperable(WindowKind kind)
+{
+    switch (kind) {
+        case WindowKind::PushButton:
+        case WindowKind::RadioButton:
+        case WindowKind::CheckBox:
+        case WindowKind::Edit:
+            return true;
+        default:
+            return false;
+    }
+}
+
 enum class TextAlignment { Left, Centre, Right };
 
 enum class MessageBoxIcon { None, Stop, Question, Exclamation, Information };

@@ -53,7 +53,7 @@ HWND LabelledControl(const WindowRecord& dialog, const WindowRecord& label)
     auto it = std::find(controls.begin(), controls.end(), &label);
     if (it == controls.end()) return nullptr;
     for (++it; it != controls.end(); ++it) {
-        if (IsUsable(**it) && CanHoldFocus(**it)) return (*it)->handle;
+        if (IsUsable(**it) && IsOperable((*it)->kind)) return (*it)->handle;
     }
     return nullptr;
 }
@@ -70,7 +70,7 @@ void GoToMnemonic(HWND dialog, char32_t character)
                                     [folded](const WindowRecord* c) { return Answers(*c, folded); });
     if (first == controls.end()) return;
     WindowRecord& found = **first;
-    if (!CanHoldFocus(found)) {
+    if (!IsOperable(found.kind)) {
         if (HWND labelled = LabelledControl(*record, found)) FocusByKeyboard(labelled);
         return;
     }

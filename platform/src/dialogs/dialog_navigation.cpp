@@ -24,19 +24,6 @@ bool IsUsable(const WindowRecord& control)
     return control.visible && control.enabled;
 }
 
-bool CanHoldFocus(const WindowRecord& control)
-{
-    switch (control.kind) {
-        case WindowKind::PushButton:
-        case WindowKind::RadioButton:
-        case WindowKind::CheckBox:
-        case WindowKind::Edit:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool IsTabStop(const WindowRecord& control)
 {
     return control.tab_stop && IsUsable(control);
@@ -75,7 +62,7 @@ HWND NextInGroup(HWND from, bool backward)
         const HWND candidate =
             run[static_cast<std::size_t>(Wrapped(position, backward ? -step : step, count))];
         const WindowRecord* control = FindRecord(candidate);
-        if (control != nullptr && IsUsable(*control) && CanHoldFocus(*control)) return candidate;
+        if (control != nullptr && IsUsable(*control) && IsOperable(control->kind)) return candidate;
     }
     return from;
 }

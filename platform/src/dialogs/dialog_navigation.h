@@ -7,8 +7,6 @@ namespace platform::detail {
 
 // A control that shows and is enabled itself.
 bool IsUsable(const WindowRecord& control);
-// A control the focus can rest on: a button (not a group box) or an edit.
-bool CanHoldFocus(const WindowRecord& control);
 // A control that Tab may stop at: WS_TABSTOP, visible and enabled.
 bool IsTabStop(const WindowRecord& control);
 HWND FirstTabStop(HWND dialog);

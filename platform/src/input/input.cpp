@@ -103,25 +103,12 @@ UINT VirtualKey(Key key)
     return 0;
 }
 
-bool TakesFocusOnClick(const WindowRecord& record)
-{
-    switch (record.kind) {
-        case WindowKind::PushButton:
-        case WindowKind::RadioButton:
-        case WindowKind::CheckBox:
-        case WindowKind::Edit:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // Where typed characters will land: the control of the last queued click, if it takes the focus,
 // else the focus as it is.
 HWND FocusForTyping()
 {
     const WindowRecord* clicked = FindRecord(detail::PendingClickTarget());
-    if (clicked != nullptr && TakesFocusOnClick(*clicked)) return clicked->handle;
+    if (clicked != nullptr && IsOperable(clicked->kind)) return clicked->handle;
     return detail::FocusedWindow();
 }
 

@@ -8,25 +8,6 @@ namespace platform::qt {
 
 namespace {
 
-bool TakesClicks(WindowKind kind)
-{
-    switch (kind) {
-        case WindowKind::PushButton:
-        case WindowKind::RadioButton:
-        case WindowKind::CheckBox:
-        case WindowKind::Edit:
-            return true;
-        case WindowKind::Dialog:
-        case WindowKind::MessageBox:
-        case WindowKind::Static:
-        case WindowKind::GroupBox:
-        case WindowKind::ContainedControl:
-        case WindowKind::Other:
-            break;
-    }
-    return false;
-}
-
 HWND ClickableDescendantAt(const WindowInfo& parent, QPoint point)
 {
     for (auto it = parent.children.rbegin(); it != parent.children.rend(); ++it) {
@@ -35,7 +16,7 @@ HWND ClickableDescendantAt(const WindowInfo& parent, QPoint point)
         const QRect rect = ToQRect(child->pixels);
         if (!rect.contains(point)) continue;
         if (HWND inner = ClickableDescendantAt(*child, point - rect.topLeft())) return inner;
-        if (TakesClicks(child->kind)) return child->handle;
+        if (IsOperable(child->kind)) return child->handle;
     }
     return nullptr;
 }

@@ -161,19 +161,6 @@ std::u32string MarkOf(const WindowInfo& control, bool enter_button)
     }
 }
 
-bool TakesClicks(WindowKind kind)
-{
-    switch (kind) {
-        case WindowKind::PushButton:
-        case WindowKind::RadioButton:
-        case WindowKind::CheckBox:
-        case WindowKind::Edit:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void DrawControl(const WindowInfo& control, const CellRect& cells, const DrawContext& context, Scene& scene)
 {
     const DrawContext inside = context.Within(cells);
@@ -202,7 +189,7 @@ void DrawControl(const WindowInfo& control, const CellRect& cells, const DrawCon
         case WindowKind::Other:
             break;
     }
-    if (TakesClicks(control.kind) && control.kind != WindowKind::Edit) {
+    if (IsOperable(control.kind) && control.kind != WindowKind::Edit) {
         scene.hits.push_back({cells, control.handle, false, std::nullopt});
     }
 }

@@ -84,7 +84,7 @@ void ListControls(const WindowInfo& parent, const DrawContext& context, LineList
                 break;
             default:
                 list.Add({Joined({U"  ", MarkOf(*child, marked)}), state | (marked ? A_BOLD : A_NORMAL),
-                          TakesClicks(child->kind) ? handle : nullptr},
+                          IsOperable(child->kind) ? handle : nullptr},
                          focused);
                 break;
         }

@@ -34,9 +34,6 @@ void DrawTopLevel(const WindowInfo& window, const CellRect& client, const DrawCo
 // The push button that Enter presses in `window`: the focused one, else the default one.
 HWND EnterButton(const WindowInfo& window, HWND focus);
 
-// Whether a person can click a window of this kind (buttons and fields).
-bool TakesClicks(WindowKind kind);
-
 // The text a control shows on one line: a radio button's mark and caption, a push button in its
 // brackets, ... as the line view lists it.
 std::u32string MarkOf(const WindowInfo& control, bool enter_button);
