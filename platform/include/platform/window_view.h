@@ -88,6 +88,10 @@ PLATFORM_API std::vector<HWND> TopLevelWindows();
 // The innermost window that takes input now: the top-level window of the innermost modal loop.
 PLATFORM_API HWND ActiveModalWindow();
 PLATFORM_API HWND FocusWindow();
+// The push button of `window` that Enter presses, which a driver marks: the focused child push
+// button (an enabled one: a disabled button cannot have taken the focus), else the default one;
+// null when there is neither.
+PLATFORM_API HWND EnterButton(const WindowInfo& window, HWND focus);
 PLATFORM_API HWND FindChild(HWND parent, int id);
 // How many times the window has been painted since it was created.
 PLATFORM_API int PaintCount(HWND window);

@@ -66,6 +66,18 @@ std::string LastDialogFailure()
     return detail::LastBuildFailure();
 }
 
+HWND EnterButton(const WindowInfo& window, HWND focus)
+{
+    HWND default_button = nullptr;
+    for (HWND handle : window.children) {
+        const std::optional<WindowInfo> child = DescribeWindow(handle);
+        if (!child || child->kind != WindowKind::PushButton) continue;
+        if (handle == focus && child->enabled) return handle;
+        if (child->is_default && default_button == nullptr) default_button = handle;
+    }
+    return default_button;
+}
+
 int TemporaryObjectCount()
 {
     return detail::LiveTemporaryObjects();

@@ -82,20 +82,6 @@ void PaintMessageBoxBody(QPainter& painter, const PaintContext& context, const W
     painter.drawText(QRectF(TextPlace(box, text_left)), LinesOf(box.text), option);
 }
 
-// The push button that Enter presses in `window`: the focused child push button (an enabled one,
-// as a disabled button cannot have taken the focus), else the default one.
-HWND EnterButton(const WindowInfo& window, HWND focus)
-{
-    HWND default_button = nullptr;
-    for (HWND handle : window.children) {
-        const std::optional<WindowInfo> child = DescribeWindow(handle);
-        if (!child || child->kind != WindowKind::PushButton) continue;
-        if (handle == focus && child->enabled) return handle;
-        if (child->is_default && default_button == nullptr) default_button = handle;
-    }
-    return default_button;
-}
-
 void PaintChildren(QPainter& painter, const PaintContext& context, const WindowInfo& parent,
                    const QRegion& dirty)
 {

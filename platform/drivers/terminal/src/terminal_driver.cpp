@@ -177,7 +177,7 @@ struct TerminalDriver::Impl {
             const terminal::DrawContext context{terminal::Canvas(screen, takes_input ? A_NORMAL : A_DIM),
                                                 &palette,
                                                 focus,
-                                                terminal::EnterButton(window, focus),
+                                                platform::EnterButton(window, focus),
                                                 takes_input,
                                                 WaitCursorShown()};
             terminal::DrawTopLevel(window, PlaceOf(window, root, screen), context, scene);

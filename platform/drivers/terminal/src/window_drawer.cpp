@@ -80,18 +80,6 @@ void DrawFrame(const WindowInfo& window, const CellRect& frame, const DrawContex
 
 }  // namespace
 
-HWND EnterButton(const WindowInfo& window, HWND focus)
-{
-    HWND default_button = nullptr;
-    for (HWND handle : window.children) {
-        const std::optional<WindowInfo> child = DescribeWindow(handle);
-        if (!child || child->kind != WindowKind::PushButton) continue;
-        if (handle == focus && child->enabled) return handle;
-        if (child->is_default && default_button == nullptr) default_button = handle;
-    }
-    return default_button;
-}
-
 void DrawTopLevel(const WindowInfo& window, const CellRect& client, const DrawContext& context, Scene& scene)
 {
     DrawFrame(window, {client.x - 1, client.y - 1, client.width + 2, client.height + 2}, context, scene);

@@ -31,9 +31,6 @@ struct DrawContext {
 // `client`: the cells of the window's client area; the frame goes round it.
 void DrawTopLevel(const WindowInfo& window, const CellRect& client, const DrawContext& context, Scene& scene);
 
-// The push button that Enter presses in `window`: the focused one, else the default one.
-HWND EnterButton(const WindowInfo& window, HWND focus);
-
 // The text a control shows on one line: a radio button's mark and caption, a push button in its
 // brackets, ... as the line view lists it.
 std::u32string MarkOf(const WindowInfo& control, bool enter_button);
