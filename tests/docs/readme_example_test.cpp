@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +20,7 @@
 #include <testkit/gtest.h>
 #include <testkit/session.h>
 
-#include "resource.h"
+#include <nettest/resource.h>
 
 namespace {
 
@@ -43,11 +42,7 @@ public:
 // One module loaded by path, freed at the end.
 class Module {
 public:
-    explicit Module(const std::string& name)
-        : handle_(platform::LoadModule(
-              (std::filesystem::path(platform::ExecutableModule()->path()).parent_path() / name).string()))
-    {
-    }
+    explicit Module(const std::string& path) : handle_(platform::LoadModule(path)) {}
     ~Module() { platform::FreeModule(handle_); }
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
@@ -74,8 +69,8 @@ protected:
     sim::SimNetwork network_{sim::DefaultScenario()};
     TestRequests requests_;
     manager::SimCommManager manager_{network_};
-    Module strings_{"nettest-host-strings.so"};
-    Module component_{"TravikNetTestDialog.so"};
+    Module strings_{NETTEST_HOST_STRINGS_PATH};
+    Module component_{NETTEST_COMPONENT_PATH};
 
 public:
     void RunTheExample();
