@@ -217,7 +217,7 @@ void BM_RawWork(benchmark::State& state)
     std::uint64_t reads = 0;
     bench::AllocationCounter::Reset();
     bench::AllocationCounter::Start();
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         MonitorData snapshot;
         std::memcpy(&snapshot, &snapshots[reads++ % 2], sizeof snapshot);
         benchmark::DoNotOptimize(&snapshot);
@@ -278,7 +278,7 @@ void BM_DialogStartUp(benchmark::State& state)
 {
     bench::HeadlessRun run;
     bench::BenchHost host(1);
-    for (auto _ : state) {
+    for (auto _ : state) {  // NOLINT(clang-analyzer-deadcode.DeadStores): the benchmark loop
         const auto start = std::chrono::steady_clock::now();
         const std::unique_ptr<GCNetNwTestDlg_Abstruct> dialog = host_process->MakeDialog(host);
         if (!dialog) {

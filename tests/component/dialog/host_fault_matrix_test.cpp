@@ -46,7 +46,7 @@ Action Click(int id)
     };
 }
 
-Action Type(int id, std::string text)
+Action Type(int id, const std::string& text)
 {
     return [id, text](Operator& op) {
         if (!op.Enabled(id)) return false;

@@ -25,7 +25,7 @@ protected:
 
     std::string Write(const char* name, const std::string& content) const
     {
-        const std::string path = (folder_ / name).string();
+        std::string path = (folder_ / name).string();
         std::ofstream(path, std::ios::binary) << content;
         return path;
     }
