@@ -124,26 +124,6 @@ bool IndicatorsFollowTheHost(const CWnd& dialog, std::uint64_t reads)
     return true;
 }
 
-// Checks the dialog's last tick, then closes it as Esc does (monitoring stops first).
-void CheckAndClose(benchmark::State& state, GCNetNwTestDlg_Abstruct& dialog, const bench::BenchHost& host,
-                   std::uint64_t ticks, bool& closed)
-{
-    if (closed) {
-        state.SkipWithError("the dialog stayed open after Esc");
-        dialog.EndDialog(IDCANCEL);
-        return;
-    }
-    closed = true;
-    if (!state.error_occurred()) {
-        if (host.reads() != ticks) {
-            state.SkipWithError("the ticks and the host's reads differ");
-        } else if (ticks > 0 && !IndicatorsFollowTheHost(dialog, host.reads())) {
-            state.SkipWithError("the indicators do not show the host's last snapshot");
-        }
-    }
-    dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-}
-
 void ReportAllocations(benchmark::State& state)
 {
     state.counters["allocs_per_tick"] = benchmark::Counter(
@@ -304,11 +284,12 @@ void BM_TimerMessage(benchmark::State& state)
         state.SkipWithError("the component made no dialog");
         return;
     }
+    const bench::TickChecks checks = ChecksOf(host, *dialog);
     bench::AllocationCounter::Reset();
     bool closed = false;
     run.driver.SetIdleHandler([&](std::optional<platform::Milliseconds>) {
         if (closed) {
-            CheckAndClose(state, *dialog, host, 0, closed);
+            bench::CheckAndClose(state, *dialog, checks, 0, closed);
             return;
         }
         std::uint64_t ticks = 0;
@@ -319,7 +300,7 @@ void BM_TimerMessage(benchmark::State& state)
             ++ticks;
         }
         bench::AllocationCounter::Stop();
-        CheckAndClose(state, *dialog, host, ticks, closed);
+        bench::CheckAndClose(state, *dialog, checks, ticks, closed);
     });
     RunDialog(state, *dialog);
     ReportAllocations(state);

@@ -9,10 +9,7 @@
 #include "allocation_counter.h"
 
 namespace bench {
-namespace {
 
-// Checks the dialog's last tick, then closes it as Esc does (monitoring stops first). Should the
-// loop go idle once more all the same, it ends the run directly.
 void CheckAndClose(benchmark::State& state, CDialog& dialog, const TickChecks& checks, std::uint64_t ticks,
                    bool& closed)
 {
@@ -31,8 +28,6 @@ void CheckAndClose(benchmark::State& state, CDialog& dialog, const TickChecks& c
     }
     dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
 }
-
-}  // namespace
 
 void MeasureTicks(benchmark::State& state, HeadlessRun& run, CDialog& dialog, const TickChecks& checks)
 {

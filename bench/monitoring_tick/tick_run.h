@@ -28,4 +28,9 @@ struct TickChecks {
 // Reports allocs_per_tick.
 void MeasureTicks(benchmark::State& state, HeadlessRun& run, CDialog& dialog, const TickChecks& checks);
 
+// Checks the dialog's last tick (`ticks` of them made), then closes it as Esc does (monitoring
+// stops first). Should the loop go idle once more all the same, it ends the run directly.
+void CheckAndClose(benchmark::State& state, CDialog& dialog, const TickChecks& checks, std::uint64_t ticks,
+                   bool& closed);
+
 }  // namespace bench
