@@ -6,7 +6,7 @@
 #include <ctime>
 #include <stdexcept>
 
-#include "hostapp/window_closing.h"
+#include <platform/input.h>
 
 namespace hostapp {
 
@@ -26,7 +26,7 @@ RealTimeWait::~RealTimeWait()
 void RealTimeWait::operator()(std::optional<platform::Milliseconds> deadline)
 {
     if (interrupted_) {
-        if (!CloseFrontWindow())
+        if (!platform::input::CloseFrontWindow())
             throw std::runtime_error("interrupted, but the window in front refuses to close");
         return;
     }
@@ -43,7 +43,7 @@ void RealTimeWait::operator()(std::optional<platform::Milliseconds> deadline)
     // A timeout (EAGAIN) or another signal (EINTR) just returns: the loop looks again.
     if (signal == SIGINT || signal == SIGTERM) {
         interrupted_ = true;
-        if (!CloseFrontWindow())
+        if (!platform::input::CloseFrontWindow())
             throw std::runtime_error("interrupted, but the window in front refuses to close");
     }
 }

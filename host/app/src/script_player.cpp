@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include <platform/input.h>
 #include <platform/mnemonic.h>
 #include <platform/styles.h>
 #include <platform/window_view.h>
 
 #include "hostapp/change_lines.h"
-#include "hostapp/window_closing.h"
 #include "sim/printable.h"
 
 namespace hostapp {
@@ -61,7 +61,7 @@ void ScriptPlayer::QueueNext()
         if (PastTimeLimit(op)) {
             --next_;  // this command did not run
             time_limit_reached_ = true;
-            CloseFrontWindow();
+            platform::input::CloseFrontWindow();
             QueueClosing();
             return;
         }
@@ -75,7 +75,7 @@ void ScriptPlayer::QueueClosing()
     const std::optional<platform::WindowInfo> front = platform::DescribeWindow(platform::ActiveModalWindow());
     if (!front || front->kind != platform::WindowKind::MessageBox) return;
     session_.Then("closing at the time limit", [this](testkit::Operator&) {
-        CloseFrontWindow();
+        platform::input::CloseFrontWindow();
         QueueClosing();
     });
 }

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <platform/input.h>
 #include <platform/window_view.h>
-
-#include "hostapp/window_closing.h"
 
 namespace hostapp {
 namespace {
@@ -34,7 +33,7 @@ void WatchingDriver::WaitForInput(std::optional<platform::Milliseconds> deadline
     if (end_at_ && platform::CurrentClock().Now() >= *end_at_) {
         time_limit_reached_ = true;
         // The close is dispatched when this returns; the loop comes back here for the next window.
-        if (!CloseFrontWindow())
+        if (!platform::input::CloseFrontWindow())
             throw std::runtime_error("the time limit has passed, but the window in front refuses to close");
         return;
     }

@@ -51,5 +51,11 @@ PLATFORM_API Outcome PressCharacter(char32_t character, Modifiers modifiers = {}
 PLATFORM_API Outcome Type(const std::string& text);
 // The caption's close box of a top-level window.
 PLATFORM_API Outcome CloseBox(HWND top_level);
+// Ending a run from outside, as an operator would (Ctrl+C, a signal, a time limit): the window in
+// front is closed, a message box through its Cancel, No or OK button, a dialog through its close
+// box (or Esc, should the close box be refused). Called once each time the loop is idle, it closes
+// the windows innermost first until none is left. Whether the input was accepted (or there is no
+// window left to close).
+PLATFORM_API bool CloseFrontWindow();
 
 }  // namespace platform::input

@@ -19,7 +19,6 @@
 #include "palette.h"
 #include "scene.h"
 #include "screen_session.h"
-#include "window_closing.h"
 #include "window_drawer.h"
 
 namespace platform {
@@ -125,7 +124,7 @@ struct TerminalDriver::Impl {
     void CloseFront()
     {
         // A window that refuses every way of closing ends the attempt rather than asking forever.
-        if (!terminal::CloseFrontWindow()) {
+        if (!input::CloseFrontWindow()) {
             closing = false;
             beep();
         }

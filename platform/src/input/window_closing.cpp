@@ -1,18 +1,16 @@
-#include "window_closing.h"
+// Closing the window in front as an operator would, through the input path.
+#include "platform/input.h"
+#include "platform/styles.h"
+#include "platform/window_view.h"
 
-#include <platform/input.h>
-#include <platform/styles.h>
-#include <platform/window_view.h>
-
-namespace platform::terminal {
-
+namespace platform::input {
 namespace {
 
 bool CloseMessageBox(HWND box)
 {
     for (int button : {IDCANCEL, IDNO, IDOK}) {
         const HWND child = FindChild(box, button);
-        if (child != nullptr && input::Click(child)) return true;
+        if (child != nullptr && Click(child)) return true;
     }
     return false;
 }
@@ -25,8 +23,8 @@ bool CloseFrontWindow()
     if (front == nullptr) return true;
     const std::optional<WindowInfo> info = DescribeWindow(front);
     if (info && info->kind == WindowKind::MessageBox) return CloseMessageBox(front);
-    if (input::CloseBox(front)) return true;
-    return static_cast<bool>(input::PressKey(input::Key::Escape));
+    if (CloseBox(front)) return true;
+    return static_cast<bool>(PressKey(Key::Escape));
 }
 
-}  // namespace platform::terminal
+}  // namespace platform::input
