@@ -23,6 +23,9 @@ void CString::Format(const char* format, ...)
     char buffer[256];
     va_list args;
     va_start(args, format);
+    // The analyser of clang-tidy 14 sometimes loses the va_start just above (it depends on which
+    // files one run of it reads together), hence the suppressions.
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
     const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
     if (length < 0) {
@@ -32,6 +35,7 @@ void CString::Format(const char* format, ...)
     } else {
         text_.resize(static_cast<std::size_t>(length));
         va_start(args, format);
+        // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
         std::vsnprintf(text_.data(), text_.size() + 1, format, args);
         va_end(args);
     }
