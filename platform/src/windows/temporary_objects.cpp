@@ -63,15 +63,27 @@ int ModalRunLevel()
     return Objects().run_level;
 }
 
-CWnd* TemporaryObjectFor(WindowRecord& record)
+CWnd* MakeObjectFor(WindowRecord& record)
 {
-    if (record.temporary != nullptr) return record.temporary;
     TemporaryObjects& objects = Objects();
     CWnd* const made = TakeSpareOrNew(objects);
     made->m_hWnd = record.handle;
-    objects.live.push_back(LiveObject{made, objects.run_level});
-    record.temporary = made;
+    if (record.site != nullptr) {
+        record.site_object = made;
+    } else {
+        objects.live.push_back(LiveObject{made, objects.run_level});
+        record.temporary = made;
+    }
     return made;
+}
+
+void ReleaseSiteObject(WindowRecord& record)
+{
+    if (record.site_object == nullptr) return;
+    TemporaryObjects& objects = Objects();
+    record.site_object->m_hWnd = nullptr;
+    objects.live.push_back(LiveObject{record.site_object, objects.run_level});
+    record.site_object = nullptr;
 }
 
 void ReleaseTemporaryObjects(int run_level)

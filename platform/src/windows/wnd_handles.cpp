@@ -13,11 +13,6 @@ CWnd* CWnd::FromHandle(HWND window)
     return record == nullptr ? nullptr : platform::detail::ObjectFor(*record);
 }
 
-CWnd* platform::detail::ObjectFor(WindowRecord& record)
-{
-    return record.permanent != nullptr ? record.permanent : TemporaryObjectFor(record);
-}
-
 CWnd* CWnd::FromHandlePermanent(HWND window)
 {
     WindowRecord* record = FindRecord(window);

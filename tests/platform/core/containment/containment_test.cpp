@@ -1,6 +1,6 @@
 // Contained controls: made through the registry with their persisted state, reached through
-// whichever CWnd stands for the window (temporary ones included), repainted after a property
-// changes, and created at run time by class id.
+// whichever CWnd stands for the window (the site's own object included), repainted after a
+// property changes, and created at run time by class id.
 #include "windows_test.h"
 
 namespace {
@@ -33,7 +33,7 @@ TEST_F(ContainmentTest, TemplateControlsAreMadeByClassIdWithTheirPersistedState)
     EXPECT_TRUE(platform::IsControlClassRegistered(GAUGE_CLASS));
 }
 
-TEST_F(ContainmentTest, APropertySetThroughATemporaryObjectReachesTheControlAndShowsAtTheNextPaint)
+TEST_F(ContainmentTest, APropertySetThroughTheSitesObjectReachesTheControlAndShowsAtTheNextPaint)
 {
     TestDialog dialog(IDD_GAUGES);
     int paints_before = 0;
@@ -61,6 +61,35 @@ TEST_F(ContainmentTest, APropertySetThroughATemporaryObjectReachesTheControlAndS
         .Then([&](Operator& op) {
             EXPECT_EQ(platform::PaintCount(op.Control(IDC_GAUGE)), paints_before + 1);  // painted when idle
             EXPECT_EQ(GaugeOf(op.Control(IDC_GAUGE))->back, 0x00FFFF00u);
+            op.PressKey(Key::Escape);
+        });
+    EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
+}
+
+// The object GetDlgItem hands out for a control window is its site's: the same one at every idle
+// moment, no temporary object, and still valid (naming no window) right after the window goes.
+TEST_F(ContainmentTest, AControlWindowKeepsOneObjectUntilItIsDestroyed)
+{
+    TestDialog dialog(IDD_GAUGES);
+    CWnd* first = nullptr;
+    testkit::Session session;
+    session
+        .Then([&](Operator&) {
+            first = dialog.GetDlgItem(IDC_GAUGE);
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(CWnd::FromHandle(first->m_hWnd), first);
+            EXPECT_EQ(platform::TemporaryObjectCount(), 0);
+        })
+        .Then([&](Operator&) {
+            EXPECT_EQ(dialog.GetDlgItem(IDC_GAUGE), first);  // the loop has been idle since
+            EXPECT_NE(dialog.GetDlgItem(IDC_PLAIN_GAUGE), first);
+            ASSERT_TRUE(first->DestroyWindow());
+            EXPECT_EQ(first->m_hWnd, nullptr);
+            EXPECT_EQ(dialog.GetDlgItem(IDC_GAUGE), nullptr);
+            first->SetProperty(DISPID_BACKCOLOR, VT_I4, 0);  // names no window: ignored
+        })
+        .Then([&](Operator& op) {
+            EXPECT_EQ(platform::TemporaryObjectCount(), 0);  // released at the idle moment since
             op.PressKey(Key::Escape);
         });
     EXPECT_EQ(session.Run([&] { return dialog.DoModal(); }), IDCANCEL);
