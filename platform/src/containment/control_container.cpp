@@ -72,8 +72,7 @@ void InvalidateControlWindow(HWND window)
 
 namespace detail {
 
-std::unique_ptr<ContainedControl> MakeContainedControl(const std::string& class_id, HWND window,
-                                                       Bytes persisted_state)
+void HostContainedControl(WindowRecord& record, const std::string& class_id, Bytes persisted_state)
 {
     if (!IsControlContainerEnabled()) {
         throw ControlError("control " + class_id +
@@ -82,9 +81,10 @@ std::unique_ptr<ContainedControl> MakeContainedControl(const std::string& class_
     auto found = Registry().find(RegistryKey(class_id));
     if (found == Registry().end()) throw ControlError("no control class is registered as " + class_id);
     const ControlFactory factory = found->second;  // a copy: the factory may change the registry
-    std::unique_ptr<ContainedControl> control = factory(window, persisted_state);
+    std::unique_ptr<ContainedControl> control = factory(record.handle, persisted_state);
     if (!control) throw ControlError("the factory of control class " + class_id + " made no control");
-    return control;
+    record.site_marks_own_repaints = control->MarksOwnRepaints();
+    record.site = std::move(control);
 }
 
 }  // namespace detail

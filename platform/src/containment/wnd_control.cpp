@@ -22,7 +22,7 @@ BOOL CWnd::CreateControl(LPCTSTR lpszClass, LPCTSTR lpszWindowName, DWORD dwStyl
     try {
         platform::detail::WindowRecord& record =
             platform::detail::CreateRecord(std::move(*prototype), [&](platform::detail::WindowRecord& made) {
-                made.site = platform::detail::MakeContainedControl(class_id, made.handle, {});
+                platform::detail::HostContainedControl(made, class_id, {});
             });
         return Attach(record.handle);
     } catch (const platform::ControlError&) {
@@ -39,7 +39,7 @@ void SetControlProperty(HWND window, DISPID id, const platform::Variant& value)
     record->site->SetProperty(id, value);
     // The new value shows at the next repaint at the latest (at once after UpdateWindow). A control
     // that marks its window itself has done so, and told the driver, if its look changed.
-    if (record->site->MarksOwnRepaints()) return;
+    if (record->site_marks_own_repaints) return;
     platform::detail::Invalidate(*record);
     platform::detail::NotifyChanged(*record, platform::WindowChange::Appearance);
 }

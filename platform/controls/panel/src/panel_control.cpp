@@ -13,21 +13,38 @@ std::string Describe(DISPID id)
     return "property " + std::to_string(id);
 }
 
+// The refusals are out of line, so that the checks in front of them cost a comparison each.
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseType(DISPID id, VARTYPE expected, VARTYPE given)
+{
+    throw ControlError("panel: " + Describe(id) + " takes value type " + std::to_string(expected) + ", not " +
+                       std::to_string(given));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseColour(DISPID id, LONG given)
+{
+    throw ControlError("panel: " + Describe(id) + " takes a colour 0x00BBGGRR, not " + std::to_string(given));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseNumber(DISPID id, LONG last, LONG given)
+{
+    throw ControlError("panel: " + Describe(id) + " takes 0 to " + std::to_string(last) + ", not " +
+                       std::to_string(given));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void RefuseUnknown(DISPID id)
+{
+    throw ControlError("panel: unknown " + Describe(id));
+}
+
 void RequireType(DISPID id, const Variant& value, VARTYPE expected)
 {
-    if (value.type != expected) {
-        throw ControlError("panel: " + Describe(id) + " takes value type " + std::to_string(expected) +
-                           ", not " + std::to_string(value.type));
-    }
+    if (value.type != expected) RefuseType(id, expected, value.type);
 }
 
 COLORREF ColourOf(DISPID id, const Variant& value)
 {
     RequireType(id, value, VT_I4);
-    if (value.i4 < 0 || value.i4 > 0xFFFFFF) {
-        throw ControlError("panel: " + Describe(id) + " takes a colour 0x00BBGGRR, not " +
-                           std::to_string(value.i4));
-    }
+    if (value.i4 < 0 || value.i4 > 0xFFFFFF) RefuseColour(id, value.i4);
     return static_cast<COLORREF>(value.i4);
 }
 
@@ -35,10 +52,7 @@ template <typename Enum>
 Enum EnumOf(DISPID id, const Variant& value, LONG last)
 {
     RequireType(id, value, VT_I4);
-    if (value.i4 < 0 || value.i4 > last) {
-        throw ControlError("panel: " + Describe(id) + " takes 0 to " + std::to_string(last) + ", not " +
-                           std::to_string(value.i4));
-    }
+    if (value.i4 < 0 || value.i4 > last) RefuseNumber(id, last, value.i4);
     return static_cast<Enum>(value.i4);
 }
 
@@ -84,36 +98,38 @@ ControlAppearance::Alignment AppearanceAlignment(Alignment alignment)
     return ControlAppearance::Alignment::Centre;
 }
 
+// Every property but the colours; answers whether the set changed the state. Out of line, so
+// that the colours' short way saves no registers for the caption's string.
+[[gnu::noinline]] bool StoreOtherProperty(PanelState& state, DISPID id, const Variant& value)
+{
+    switch (id) {
+        case DISPID_CAPTION:
+            RequireType(id, value, VT_BSTR);
+            return Store(state.caption, value.text);
+        case kDispidBevel:
+            return Store(state.bevel, EnumOf<Bevel>(id, value, 2));
+        case kDispidAlignment:
+            return Store(state.alignment, EnumOf<Alignment>(id, value, 2));
+        default:
+            RefuseUnknown(id);
+    }
+}
+
 }  // namespace
 
 PanelControl::PanelControl(HWND window, PanelState state) : window_(window), state_(std::move(state)) {}
 
 void PanelControl::SetProperty(DISPID id, const Variant& value)
 {
-    bool changed = false;
-    switch (id) {
-        case DISPID_CAPTION:
-            RequireType(id, value, VT_BSTR);
-            changed = Store(state_.caption, value.text);
-            break;
-        case DISPID_FORECOLOR:
-            changed = Store(state_.fore_colour, ColourOf(id, value));
-            break;
-        case DISPID_BACKCOLOR:
-            changed = Store(state_.back_colour, ColourOf(id, value));
-            break;
-        case kDispidBevel:
-            changed = Store(state_.bevel, EnumOf<Bevel>(id, value, 2));
-            break;
-        case kDispidAlignment:
-            changed = Store(state_.alignment, EnumOf<Alignment>(id, value, 2));
-            break;
-        default:
-            throw ControlError("panel: unknown " + Describe(id));
+    // The colours first and on their own: a monitoring tick sets both on every indicator each
+    // second. A value set again changes nothing on screen, so only the indicators whose colour
+    // the tick changed are repainted.
+    if (id == DISPID_FORECOLOR || id == DISPID_BACKCOLOR) {
+        COLORREF& field = id == DISPID_FORECOLOR ? state_.fore_colour : state_.back_colour;
+        if (Store(field, ColourOf(id, value))) Invalidate();
+        return;
     }
-    // A value set again changes nothing on screen: a tick that sets every colour each second
-    // repaints only the indicators whose colour it changed.
-    if (changed) Invalidate();
+    if (StoreOtherProperty(state_, id, value)) Invalidate();
 }
 
 bool PanelControl::MarksOwnRepaints() const
@@ -135,7 +151,7 @@ Variant PanelControl::GetProperty(DISPID id) const
         case kDispidAlignment:
             return Number(static_cast<LONG>(state_.alignment));
         default:
-            throw ControlError("panel: unknown " + Describe(id));
+            RefuseUnknown(id);
     }
 }
 
