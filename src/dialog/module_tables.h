@@ -4,6 +4,7 @@
 // as 64, so that no index reads past a table.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,8 +15,20 @@ namespace nettest {
 inline constexpr std::size_t kModuleCount = 4;
 inline constexpr std::size_t kStationCount = 64;
 
-bool IsModuleIndex(std::uint16_t unit);
+inline bool IsModuleIndex(std::uint16_t unit)
+{
+    return unit < kModuleCount;
+}
+
 const UnitNetInfo& UnitRecord(const UnitNetInfo (&records)[kModuleCount], std::uint16_t unit);
-std::uint16_t StationTotal(const std::uint16_t (&totals)[kModuleCount], std::uint16_t unit);
+
+// Inline: a tick reads it anew before every indicator.
+inline std::uint16_t StationTotal(const std::uint16_t (&totals)[kModuleCount], std::uint16_t unit)
+{
+    if (!IsModuleIndex(unit)) {
+        return 0;
+    }
+    return std::min<std::uint16_t>(totals[unit], kStationCount);
+}
 
 }  // namespace nettest

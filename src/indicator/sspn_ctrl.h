@@ -7,6 +7,7 @@
 // any CWnd that stands for an indicator, and the member setters are those same functions.
 #pragma once
 
+#include <platform/control_container.h>
 #include <platform/object.h>
 #include <platform/wnd.h>
 
@@ -18,9 +19,17 @@ namespace nettest {
 inline constexpr const char* kIndicatorClassId = NETTEST_INDICATOR_CLASS_ID;
 
 // Set the indicator's ForeColor or BackColor (a 0x00BBGGRR value); a window that hosts no
-// control ignores them.
-void SetIndicatorForeColor(CWnd& indicator, COLORREF colour);
-void SetIndicatorBackColor(CWnd& indicator, COLORREF colour);
+// control ignores them. The colours travel as 32-bit integers (VT_I4); a 0x00BBGGRR value always
+// fits.
+inline void SetIndicatorForeColor(CWnd& indicator, COLORREF colour)
+{
+    indicator.SetProperty(DISPID_FORECOLOR, VT_I4, static_cast<LONG>(colour));
+}
+
+inline void SetIndicatorBackColor(CWnd& indicator, COLORREF colour)
+{
+    indicator.SetProperty(DISPID_BACKCOLOR, VT_I4, static_cast<LONG>(colour));
+}
 
 }  // namespace nettest
 

@@ -3,9 +3,10 @@
 // The driver seam's slot, and the built-in driver that stands in when nobody installed one.
 #include "platform/driver.h"
 
-#include <atomic>
 #include <stdexcept>
 #include <thread>
+
+#include "display/installed_driver.h"
 
 namespace platform {
 
@@ -32,25 +33,20 @@ public:
     }
 };
 
-FallbackDriver& TheFallbackDriver()
-{
-    static FallbackDriver driver;
-    return driver;
-}
-
-std::atomic<Driver*> installed_driver{nullptr};
+constinit FallbackDriver fallback_driver;
 
 }  // namespace
 
+constinit std::atomic<Driver*> detail::installed_driver{&fallback_driver};
+
 Driver& CurrentDriver()
 {
-    Driver* driver = installed_driver.load(std::memory_order_acquire);
-    return driver ? *driver : TheFallbackDriver();
+    return detail::InstalledDriver();
 }
 
 void SetDriver(Driver* driver)
 {
-    installed_driver.store(driver, std::memory_order_release);
+    detail::installed_driver.store(driver != nullptr ? driver : &fallback_driver, std::memory_order_release);
 }
 
 }  // namespace platform

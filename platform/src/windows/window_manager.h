@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "display/installed_driver.h"
 #include "platform/driver.h"
 #include "windows/window_record.h"
 
@@ -54,7 +55,12 @@ bool DestroyWindowTree(HWND window);
 
 const std::vector<HWND>& TopLevels();
 HWND TopLevelOf(HWND window);
-WindowRecord* ChildWithId(HWND parent, int id);
+// The first child of `parent` (in creation order) with this id, or nullptr.
+inline WindowRecord* ChildWithId(HWND parent, int id)
+{
+    WindowRecord* record = FindRecord(parent);
+    return record == nullptr ? nullptr : record->child_by_id.Find(id);
+}
 // The window and all its ancestors are visible / enabled.
 bool ShownOnScreen(const WindowRecord& record);
 bool EnabledWithAncestors(const WindowRecord& record);
@@ -67,7 +73,10 @@ void SetEnabled(WindowRecord& record, bool enabled);
 void SetVisible(WindowRecord& record, bool visible);
 void SetChecked(WindowRecord& record, bool checked);
 void SetSelection(WindowRecord& record, int start, int end);
-void NotifyChanged(const WindowRecord& record, WindowChange change);
+inline void NotifyChanged(const WindowRecord& record, WindowChange change)
+{
+    InstalledDriver().WindowChanged(record.handle, change);
+}
 
 // Enters a window that is not marked yet into the list of windows waiting to be painted.
 void MarkForPaint(WindowRecord& record);
