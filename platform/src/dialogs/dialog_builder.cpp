@@ -109,7 +109,7 @@ void CreateControl(HWND dialog, SIZE base_units, const DialogControlTemplate& co
     const std::string class_id = prototype->class_name;
     try {
         CreateRecord(std::move(*prototype), [&](WindowRecord& record) {
-            record.site = MakeContainedControl(class_id, record.handle, PersistedStateOf(init, id));
+            HostContainedControl(record, class_id, PersistedStateOf(init, id));
         });
     } catch (const ControlError& error) {
         throw DialogBuildError(ControlName(index, id) + ": " + error.what());

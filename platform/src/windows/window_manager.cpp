@@ -5,10 +5,14 @@
 #include "windows/window_manager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <utility>
 
 #include "messages/dispatch.h"
 #include "messages/timers.h"
 #include "platform/wnd.h"
+#include "windows/temporary_objects.h"
 
 namespace platform::detail {
 
@@ -16,21 +20,54 @@ constinit RecordSlots record_slots;
 
 namespace {
 
+// Windows marked for painting, in the order they were marked, each once while it is marked. The
+// storage only grows, so marking 64 indicators a second allocates nothing once it has room.
+class PaintList {
+public:
+    void Add(HWND window)
+    {
+        if (count_ == handles_.size()) [[unlikely]]
+            Grow();
+        handles_[count_++] = window;
+    }
+    std::span<const HWND> Handles() const { return {handles_.data(), count_}; }
+    void Clear() { count_ = 0; }
+    void Swap(PaintList& other) noexcept
+    {
+        handles_.swap(other.handles_);
+        std::swap(count_, other.count_);
+    }
+
+private:
+    [[gnu::noinline]] void Grow() { handles_.resize(std::max<std::size_t>(64, 2 * handles_.size())); }
+
+    std::vector<HWND> handles_;
+    std::size_t count_ = 0;
+};
+
 struct WindowTable {
     std::vector<std::unique_ptr<WindowRecord>> records;  // by slot: see FindRecord
     std::vector<HWND> top_levels;
-    std::vector<HWND> waiting_for_paint;
-    std::vector<HWND> paint_batch;
+    PaintList waiting_for_paint;
+    PaintList paint_batch;
     HWND focus = nullptr;
 };
 
 // Left alive at exit on purpose: no window outlives the program, and drivers or controls of other
 // modules must not be called while the process tears its statics down.
+// Made on first use (the layer runs on one thread) and read on every paint and mark, so no guard.
+constinit WindowTable* table = nullptr;
+
 WindowTable& Table()
 {
-    static auto* table = new WindowTable;
+    if (table == nullptr) [[unlikely]]
+        table = new WindowTable;
     return *table;
 }
+
+// Counts the changes of any window's visibility, so that a painting round can tell that what it
+// found out about a parent still holds.
+constinit std::uint64_t visibility_changes = 0;
 
 // Enters the record into a new slot, which names its handle: an opaque number, never
 // dereferenced; counting up means a handle is never reused.
@@ -82,6 +119,7 @@ void ReleaseObjects(WindowRecord& record, CWnd*& permanent)
     if (record.temporary != nullptr) record.temporary->m_hWnd = nullptr;
     record.permanent = nullptr;
     record.temporary = nullptr;
+    ReleaseSiteObject(record);
 }
 
 // Everything that shows once this window shows needs painting.
@@ -199,12 +237,6 @@ HWND TopLevelOf(HWND window)
     return record == nullptr ? nullptr : record->handle;
 }
 
-WindowRecord* ChildWithId(HWND parent, int id)
-{
-    WindowRecord* record = FindRecord(parent);
-    return record == nullptr ? nullptr : record->child_by_id.Find(id);
-}
-
 bool ShownOnScreen(const WindowRecord& record)
 {
     for (const WindowRecord* r = &record; r != nullptr; r = FindRecord(r->parent)) {
@@ -231,11 +263,6 @@ POINT ClientOrigin(const WindowRecord& record)
     return origin;
 }
 
-void NotifyChanged(const WindowRecord& record, WindowChange change)
-{
-    CurrentDriver().WindowChanged(record.handle, change);
-}
-
 void SetText(WindowRecord& record, std::string_view text)
 {
     if (record.text == text) return;
@@ -258,6 +285,7 @@ void SetVisible(WindowRecord& record, bool visible)
 {
     if (record.visible == visible) return;
     record.visible = visible;
+    ++visibility_changes;
     NotifyChanged(record, WindowChange::State);
     if (visible) InvalidateShownTree(record);
 }
@@ -278,38 +306,72 @@ void SetSelection(WindowRecord& record, int start, int end)
     NotifyChanged(record, WindowChange::State);
 }
 
+namespace {
+
+void Paint(WindowRecord& record)
+{
+    record.dirty = false;
+    ++record.paint_count;
+    InstalledDriver().Paint(record.handle);
+}
+
+// Whether a window's parent shows, found out once for a run of siblings: a tick marks 64 of them.
+class ParentShown {
+public:
+    bool Of(const WindowRecord& record)
+    {
+        const std::uint64_t changes = visibility_changes;
+        if (!known_ || record.parent != parent_ || changes != changes_) {
+            known_ = true;
+            const WindowRecord* parent = FindRecord(record.parent);
+            parent_ = record.parent;
+            changes_ = changes;
+            shown_ = parent == nullptr || ShownOnScreen(*parent);
+        }
+        return shown_;
+    }
+
+private:
+    bool known_ = false;
+    HWND parent_ = nullptr;
+    std::uint64_t changes_ = 0;
+    bool shown_ = false;
+};
+
+}  // namespace
+
 void MarkForPaint(WindowRecord& record)
 {
     record.dirty = true;
-    Table().waiting_for_paint.push_back(record.handle);
+    Table().waiting_for_paint.Add(record.handle);
 }
 
 bool PaintIfDirty(WindowRecord& record)
 {
     if (!record.dirty || !ShownOnScreen(record)) return false;
-    record.dirty = false;
-    ++record.paint_count;
-    CurrentDriver().Paint(record.handle);
+    Paint(record);
     return true;
 }
 
 bool PaintDirtyWindows()
 {
     // Painting may mark further windows; they wait for the next round.
-    std::vector<HWND>& batch = Table().paint_batch;
-    batch.clear();
-    batch.swap(Table().waiting_for_paint);
+    PaintList& batch = Table().paint_batch;
+    batch.Clear();
+    batch.Swap(Table().waiting_for_paint);
     bool painted = false;
-    for (HWND window : batch) {
+    ParentShown parent_shown;
+    for (HWND window : batch.Handles()) {
         WindowRecord* record = FindRecord(window);
         if (record == nullptr || !record->dirty) continue;
-        if (PaintIfDirty(*record)) {
+        if (record->visible && parent_shown.Of(*record)) {
+            Paint(*record);
             painted = true;
         } else {
             record->dirty = false;  // hidden: marked again by SetVisible when it shows
         }
     }
-    batch.clear();
+    batch.Clear();
     return painted;
 }
 
