@@ -104,20 +104,28 @@ HINSTANCE ExecutableModule()
     return executable;
 }
 
+namespace {
+
+// With the registry's mutex held: a string look-up asks this for every module on its path.
+bool IsOpen(Registry& registry, HINSTANCE module)
+{
+    return module != nullptr && (module == ExecutableModule() || registry.FindByModule(module) != nullptr);
+}
+
+}  // namespace
+
 bool detail::IsLoadedModule(HINSTANCE module)
 {
-    if (module == nullptr) return false;
-    if (module == ExecutableModule()) return true;
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    return registry.FindByModule(module) != nullptr;
+    return IsOpen(registry, module);
 }
 
 const ResourceTable* detail::LoadedResources(HINSTANCE module)
 {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    return IsLoadedModule(module) ? &module->resources() : nullptr;
+    return IsOpen(registry, module) ? &module->resources() : nullptr;
 }
 
 const detail::DecodedStrings* detail::LoadedStrings(HINSTANCE module)
@@ -125,14 +133,14 @@ const detail::DecodedStrings* detail::LoadedStrings(HINSTANCE module)
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
     // Every module the registry knows, the executable included, was opened as a LoadedModule.
-    return IsLoadedModule(module) ? &static_cast<const LoadedModule*>(module)->strings() : nullptr;
+    return IsOpen(registry, module) ? &static_cast<const LoadedModule*>(module)->strings() : nullptr;
 }
 
 void* detail::FindSymbolOfLoadedModule(HINSTANCE module, const char* name)
 {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);
-    return IsLoadedModule(module) ? module->FindSymbol(name) : nullptr;
+    return IsOpen(registry, module) ? module->FindSymbol(name) : nullptr;
 }
 
 HINSTANCE LoadModule(const std::string& path)
