@@ -53,9 +53,10 @@ struct WindowTable {
     HWND focus = nullptr;
 };
 
-// Left alive at exit on purpose: no window outlives the program, and drivers or controls of other
-// modules must not be called while the process tears its statics down.
-// Made on first use (the layer runs on one thread) and read on every paint and mark, so no guard.
+// Made on first use and left alive at exit on purpose: no window outlives the program, and
+// drivers or controls of other modules must not be called while the process tears its statics
+// down. A plain pointer rather than a function's static, since every mark and paint reads it; the
+// window manager runs on one thread.
 constinit WindowTable* table = nullptr;
 
 WindowTable& Table()
