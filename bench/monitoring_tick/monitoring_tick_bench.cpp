@@ -11,6 +11,10 @@
 // TimerMessage: the timer message alone, sent straight to the dialog, without the loop's paint
 // and release; the difference to MonitoringTick is what the loop adds.
 //
+// StationCalls: only the calls a tick makes for its 64 stations, made on the real dialog in its
+// loop: GetDlgItem, the fore colour (black again) and a back colour that flips, 64 times. No
+// timer, read, label or paint: what any tick through these calls costs at least.
+//
 // RawWork: what a tick must do, done on plain arrays: the baseline of MonitoringTick, whose
 // ratio to it the run prints at its end.
 //
@@ -306,7 +310,42 @@ void BM_TimerMessage(benchmark::State& state)
     ReportAllocations(state);
 }
 
+// The calls of a tick's station loop alone, on the real dialog, measured inside its loop.
+void BM_StationCalls(benchmark::State& state)
+{
+    bench::HeadlessRun run;
+    bench::BenchHost host(1);
+    const std::unique_ptr<GCNetNwTestDlg_Abstruct> dialog = host_process->MakeDialog(host);
+    if (!dialog) {
+        state.SkipWithError("the component made no dialog");
+        return;
+    }
+    bench::AllocationCounter::Reset();
+    std::uint64_t rounds = 0;
+    run.driver.SetIdleHandler([&](std::optional<platform::Milliseconds>) {
+        bench::AllocationCounter::Start();
+        for (auto _ : state) {
+            ++rounds;
+            for (int station = 0; station < kStations; ++station) {
+                CWnd* indicator = dialog->GetDlgItem(IDC_NETTEST_STATION1 + station);
+                indicator->SetProperty(DISPID_FORECOLOR, VT_I4, 0);
+                indicator->SetProperty(DISPID_BACKCOLOR, VT_I4,
+                                       static_cast<LONG>(ExpectedBackColour(rounds, station)));
+            }
+        }
+        bench::AllocationCounter::Stop();
+        if (!IndicatorsFollowTheHost(*dialog, rounds)) {
+            state.SkipWithError("an indicator does not show the colour set last");
+        }
+        dialog->EndDialog(IDCANCEL);
+    });
+    RunDialog(state, *dialog);
+    run.driver.SetIdleHandler({});
+    ReportAllocations(state);
+}
+
 BENCHMARK(BM_MonitoringTick)->ArgName("station_type")->Arg(1)->Arg(5);
+BENCHMARK(BM_StationCalls);
 BENCHMARK(BM_RawWork)->ArgName("station_type")->Arg(1)->Arg(5);
 BENCHMARK(BM_TimerMessage)->ArgName("station_type")->Arg(1)->Arg(5);
 BENCHMARK(BM_TickScaling_Siblings)->ArgName("siblings")->Arg(43)->Arg(200)->Arg(1000)->Arg(4000);
@@ -330,6 +369,7 @@ int main(int argc, char** argv)
              "BM_RawWork/station_type:1"},
             {"tick / raw work, station type 5", "BM_MonitoringTick/station_type:5",
              "BM_RawWork/station_type:5"},
+            {"station calls alone / raw work", "BM_StationCalls", "BM_RawWork/station_type:1"},
             {"4000 / 43 siblings", "BM_TickScaling_Siblings/siblings:4000",
              "BM_TickScaling_Siblings/siblings:43"},
             {"1000 / 1 timers", "BM_TickScaling_Timers/timers:1000", "BM_TickScaling_Timers/timers:1"},
